@@ -1,0 +1,1 @@
+"""One module per content family; each exposes jobs() -> list of kit.jobs.Job."""

@@ -1,0 +1,1 @@
+"""Shared pieces of the content generator: drawing, sound synthesis, jobs, manifest."""

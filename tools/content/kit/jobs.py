@@ -1,0 +1,32 @@
+"""A job makes the bytes of one output file. Jobs run in worker processes, so the
+maker must be a module-level function and its arguments plain picklable values."""
+
+from dataclasses import dataclass
+
+from . import draw
+
+
+@dataclass(frozen=True)
+class Job:
+    path: str          # output path under Resources/
+    make: object       # callable(*args) -> bytes
+    args: tuple = ()
+
+    def run(self):
+        data = self.make(*self.args)
+        if not isinstance(data, (bytes, bytearray)):
+            raise TypeError(f"{self.path}: maker returned {type(data).__name__}, not bytes")
+        return bytes(data)
+
+
+def png(path, width, height, draw_fn, *args):
+    """A picture job: draw_fn(ctx, width, height, *args) on a transparent canvas."""
+    return Job(path, draw.picture, (width, height, draw_fn) + tuple(args))
+
+
+def text(path, content):
+    return Job(path, _encode, (content,))
+
+
+def _encode(content):
+    return content.encode("utf-8")
