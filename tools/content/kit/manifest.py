@@ -10,9 +10,10 @@ HEADER = ("# Written by tools/content/generate; do not edit by hand.\n"
           "# source <sha256> <path>: an input of the generator\n"
           "# output <sha256> <path>: a generated file\n")
 
-# Files under tools/content/ that do not feed the generator.
-NOT_SOURCES = {"manifest.txt", "README.md", ".gitignore", "contact_sheet", "contact_sheet.py"}
-SKIPPED_DIRS = {"__pycache__"}
+# Every file below tools/content/ is a source except: names starting with a dot,
+# __pycache__ folders, and these files at the top of tools/content/.
+NOT_SOURCES = {"manifest.txt", "README.md", "contact_sheet", "contact_sheet.py"}
+SKIPPED_DIR = "__pycache__"
 
 
 def sha256(data):
@@ -23,9 +24,9 @@ def source_files(repo, content_dir):
     """Repository-relative paths of every generator source, sorted byte-wise."""
     found = []
     for folder, dirs, files in os.walk(content_dir):
-        dirs[:] = [d for d in dirs if d not in SKIPPED_DIRS]
+        dirs[:] = [d for d in dirs if d != SKIPPED_DIR and not d.startswith(".")]
         for name in files:
-            if name in NOT_SOURCES and folder == content_dir:
+            if name.startswith(".") or (name in NOT_SOURCES and folder == content_dir):
                 continue
             found.append(os.path.relpath(os.path.join(folder, name), repo))
     return sorted(found, key=lambda p: p.encode("utf-8"))
