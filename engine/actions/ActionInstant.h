@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace eng {
+
+// An action that takes effect once, in the first step after its start.
+class ActionInstant : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return m_done; }
+    ActionInstant* clone() const override = 0;
+
+protected:
+    ActionInstant() = default;
+
+private:
+    bool m_done = false;
+};
+
+}  // namespace eng
