@@ -6,6 +6,7 @@ Usage: tools/content/contact_sheet FOLDER OUT.png [--cell 160] [--columns 6]"""
 import argparse
 import math
 import os
+import re
 import sys
 
 import cairo
@@ -17,12 +18,16 @@ from kit import draw as D  # noqa: E402
 LABEL = 22
 
 
+def natural(path):
+    """Sort key that puts frame 2 before frame 10."""
+    return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", path)]
+
+
 def pictures(folder):
     found = []
     for root, dirs, files in os.walk(folder):
-        dirs.sort()
-        found += [os.path.join(root, f) for f in sorted(files) if f.lower().endswith(".png")]
-    return found
+        found += [os.path.join(root, f) for f in files if f.lower().endswith(".png")]
+    return sorted(found, key=natural)
 
 
 def checker(ctx, x, y, size, step=10):
@@ -67,6 +72,9 @@ def main():
         ctx.restore()
         name = f"{os.path.relpath(path, args.folder)} {iw}x{ih}"
         ext = D.text_box(ctx, name, 11, bold=False)
+        if ext.x_advance > cell:
+            name = f"{os.path.basename(path)} {iw}x{ih}"
+            ext = D.text_box(ctx, name, 11, bold=False)
         ctx.set_source_rgb(0.15, 0.1, 0.2)
         ctx.move_to(x + max(0, (cell - ext.x_advance) / 2), y + cell + 15)
         ctx.show_text(name)

@@ -14,7 +14,10 @@ def draw_heart(ctx, w, h, frame):
     shape = D.heart(w / 2, h / 2 + line * 0.2, w - 2.6 * line, h - 2.6 * line)
     top, bottom = line * 1.3, h - line * 1.3
     full = (FRAMES - frame) / (FRAMES - 1)           # 1 on the first frame, 0 on the last
-    level = bottom - (bottom - top) * full
+    # Drain between the dip of the lobes and a point above the narrow tip, so every
+    # frame differs visibly from its neighbours.
+    start, empty = top + (bottom - top) * 0.14, top + (bottom - top) * 0.8
+    level = top if full == 1 else empty - (empty - start) * full if full > 0 else h
 
     D.drop_shadow(ctx, shape, 0, line * 0.6, 0.2)
     D.paint(ctx, shape, fill=D.body_gradient(P.GREY, top, bottom))
