@@ -31,18 +31,18 @@ def draw_hand(ctx, w, h):
     cuff = D.rounded_rect(24, 98, 58, 26, 10)
     palm = D.rounded_rect(20, 50, 64, 58, 24)
     finger = D.rounded_rect(31, 6, 21, 66, 10.5)
-    knuckles = D.union(D.rounded_rect(50, 46, 17, 28, 8.5), D.rounded_rect(64, 50, 17, 26, 8.5))
-    thumb = D.ellipse(24, 78, 14, 10)
+    curled = [D.rounded_rect(44, 50 + 13 * i, 42 - 3 * i, 15, 7.5) for i in range(3)]
+    thumb = D.rounded_rect(14, 70, 34, 16, 8)
     D.drop_shadow(ctx, D.union(palm, finger, cuff), 4, 5, 0.22)
     D.sticker(ctx, cuff, P.BLUE, line)
     D.paint(ctx, D.rounded_rect(28, 104, 50, 6, 3), fill=D.lighter(P.BLUE, 0.45))
-    D.sticker(ctx, D.union(palm, finger, knuckles), P.SKIN, line)
-    D.paint(ctx, D.union(palm, finger, knuckles), fill=P.SKIN)
-    D.paint(ctx, knuckles, fill=P.SKIN, width=line * 0.6)
+    D.sticker(ctx, D.union(palm, finger, *curled), P.SKIN, line)
+    for knuckle in curled:
+        D.paint(ctx, knuckle, fill=P.SKIN, width=line * 0.55)
     D.sticker(ctx, thumb, P.SKIN, line * 0.8)
     D.paint(ctx, D.rounded_rect(35, 10, 13, 14, 6), fill=D.lighter(P.PINK, 0.6), width=2)
     D.shine(ctx, 38, 40, 4, 16, 0.5)
-    D.paint(ctx, D.ellipse(68, 86, 8, 4), fill=D.lighter(P.PINK, 0.4), alpha=0.6)
+    D.paint(ctx, D.ellipse(62, 96, 8, 4), fill=D.lighter(P.PINK, 0.4), alpha=0.6)
 
 
 def draw_veil(ctx, w, h):
