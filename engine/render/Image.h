@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Ref.h"
+
+namespace eng {
+
+// A decoded picture: width x height pixels of 4 bytes R, G, B, A, rows from the top,
+// pixel (x, y) at byte (x + y * width) * 4. Decoded files are premultiplied by alpha.
+class Image : public Ref {
+public:
+    enum class Format { Unknown, Png, Jpeg };
+
+    // Each returns an autoreleased image, or null with one log line naming the file.
+    static Image* createWithImageFile(const std::string& fullPath);
+    static Image* createWithImageData(const uint8_t* data, size_t length, const std::string& nameForLog);
+    // Copies width * height * 4 bytes of RGBA.
+    static Image* createWithRawData(const uint8_t* rgba, int width, int height, bool premultiplied);
+
+    // Decoding without the autorelease pool, for worker threads: the caller owns the reference.
+    static Image* decode(const uint8_t* data, size_t length, const std::string& nameForLog);
+    static Format detectFormat(const uint8_t* data, size_t length);
+
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    // False for JPEG files and PNGs without an alpha channel (alpha is then 255 throughout).
+    bool hasAlpha() const { return m_hasAlpha; }
+    bool isPremultipliedAlpha() const { return m_premultiplied; }
+    void setPremultipliedAlpha(bool premultiplied) { m_premultiplied = premultiplied; }
+    uint8_t* getData() { return m_pixels.data(); }
+    const uint8_t* getData() const { return m_pixels.data(); }
+    size_t getDataLength() const { return m_pixels.size(); }
+
+    // No bounds checks beyond a debug assertion: callers stay inside the image.
+    Color4B getPixel(int x, int y) const;
+    void setPixel(int x, int y, Color4B color);
+
+    // The file type follows the extension (.png, .jpg, .jpeg). Pixels are written as
+    // stored; `withAlpha` false (and always for JPEG) drops the alpha channel.
+    bool saveToFile(const std::string& path, bool withAlpha = true) const;
+
+private:
+    Image() = default;
+    friend struct ImageCodec;
+
+    int m_width = 0;
+    int m_height = 0;
+    bool m_hasAlpha = true;
+    bool m_premultiplied = true;
+    std::vector<uint8_t> m_pixels;
+};
+
+}  // namespace eng

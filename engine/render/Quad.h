@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Color.h"
+
+namespace eng {
+
+// One vertex of a textured, coloured quad, in world (design) coordinates.
+struct V3F_C4B_T2F {
+    float x = 0.f, y = 0.f, z = 0.f;
+    Color4B color;
+    float u = 0.f, v = 0.f;
+};
+
+// Corners top-left, bottom-left, top-right, bottom-right (a triangle strip's order).
+struct V3F_C4B_T2F_Quad {
+    V3F_C4B_T2F tl, bl, tr, br;
+};
+
+}  // namespace eng

@@ -1,0 +1,274 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLStateCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kTag = "Renderer";
+constexpr size_t kNarrowIndexQuadLimit = 16384;  // 65536 vertices addressable by 16-bit indices
+constexpr uint32_t kAllAttribs = 0x7;
+
+Renderer* g_instance = nullptr;
+
+void releaseIfSet(Ref* object) {
+    if (object) object->release();
+}
+
+template <typename Index>
+std::vector<Index> quadIndices(size_t quads) {
+    std::vector<Index> indices(quads * 6);
+    for (size_t i = 0; i < quads; ++i) {
+        Index base = static_cast<Index>(i * 4);
+        Index* out = &indices[i * 6];
+        out[0] = base;  // tl, bl, tr
+        out[1] = base + 1;
+        out[2] = base + 2;
+        out[3] = base + 3;  // br, tr, bl
+        out[4] = base + 2;
+        out[5] = base + 1;
+    }
+    return indices;
+}
+
+}  // namespace
+
+Renderer* Renderer::getInstance() {
+    if (!g_instance) g_instance = new Renderer();
+    return g_instance;
+}
+
+void Renderer::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+Renderer::~Renderer() {
+    m_pending.clear();
+    setBatchKey({});
+    if (m_vertexBuffer) glDeleteBuffers(1, &m_vertexBuffer);
+    if (m_indexBuffer) glDeleteBuffers(1, &m_indexBuffer);
+}
+
+void Renderer::beginFrame(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize) {
+    flush();
+    m_targets.clear();
+    m_scissors.clear();
+    m_stats = {};
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    m_targets.push_back({framebuffer, viewportPx, viewSize, 0});
+    applyTarget(m_targets.back());
+}
+
+void Renderer::endFrame() {
+    flush();
+    m_lastStats = m_stats;
+}
+
+void Renderer::pushTarget(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize) {
+    flush();
+    m_targets.push_back({framebuffer, viewportPx, viewSize, m_scissors.size()});
+    applyTarget(m_targets.back());
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (m_targets.empty()) {
+        ENG_LOGE(kTag, "popTarget without pushTarget (target stack)");
+        return;
+    }
+    m_scissors.resize(m_targets.back().scissorBase);
+    m_targets.pop_back();
+    if (!m_targets.empty()) applyTarget(m_targets.back());
+}
+
+void Renderer::applyTarget(const Target& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(static_cast<GLint>(std::lround(target.viewport.origin.x)),
+               static_cast<GLint>(std::lround(target.viewport.origin.y)),
+               static_cast<GLsizei>(std::lround(target.viewport.size.width)),
+               static_cast<GLsizei>(std::lround(target.viewport.size.height)));
+    m_projection = Mat4::ortho(0.f, target.viewSize.width, 0.f, target.viewSize.height);
+    applyScissor();
+}
+
+void Renderer::clear(const Color4F& color) {
+    flush();
+    GLStateCache::enableScissor(false);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    applyScissor();
+}
+
+Image* Renderer::readPixels(int x, int y, int widthPx, int heightPx) {
+    flush();
+    if (widthPx <= 0 || heightPx <= 0) {
+        ENG_LOGE(kTag, "empty read-back (%dx%d)", widthPx, heightPx);
+        return nullptr;
+    }
+    size_t rowBytes = static_cast<size_t>(widthPx) * 4;
+    std::vector<uint8_t> pixels(rowBytes * heightPx);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, widthPx, heightPx, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Image* image = Image::createWithRawData(pixels.data(), widthPx, heightPx, true);
+    // GL rows run bottom-up; images run top-down.
+    uint8_t* data = image->getData();
+    for (int row = 0; row < heightPx; ++row) {
+        std::memcpy(data + rowBytes * row, pixels.data() + rowBytes * (heightPx - 1 - row), rowBytes);
+    }
+    return image;
+}
+
+void Renderer::submitQuads(Texture2D* texture, GLProgram* program, BlendFunc blend, const V3F_C4B_T2F_Quad* quads,
+                           size_t count) {
+    if (!quads || count == 0 || !program) return;
+    BatchKey key{texture, program, blend};
+    if (!m_pending.empty() && !(key == m_batchKey)) flush();
+    if (m_pending.empty()) setBatchKey(key);
+    m_pending.insert(m_pending.end(), quads, quads + count);
+}
+
+void Renderer::flush() {
+    if (m_pending.empty()) return;
+    draw(m_batchKey, m_pending.data(), m_pending.size());
+    m_pending.clear();
+    setBatchKey({});
+}
+
+void Renderer::drawQuadsNow(Texture2D* texture, GLProgram* program, BlendFunc blend, const V3F_C4B_T2F_Quad* quads,
+                            size_t count) {
+    flush();
+    if (!quads || count == 0 || !program) return;
+    draw({texture, program, blend}, quads, count);
+}
+
+// Pending batches keep their texture and program alive: a node may drop its texture
+// (a label re-rendering) before the batch it joined is drawn.
+void Renderer::setBatchKey(const BatchKey& key) {
+    if (key.texture) key.texture->retain();
+    if (key.program) key.program->retain();
+    releaseIfSet(m_batchKey.texture);
+    releaseIfSet(m_batchKey.program);
+    m_batchKey = key;
+}
+
+void Renderer::ensureBuffers(size_t quadCount) {
+    if (!m_buffersChecked) {
+        m_buffersChecked = true;
+        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        m_wideIndices = extensions && std::strstr(extensions, "GL_OES_element_index_uint");
+        glGenBuffers(1, &m_vertexBuffer);
+        glGenBuffers(1, &m_indexBuffer);
+    }
+    size_t needed = m_wideIndices ? quadCount : std::min(quadCount, kNarrowIndexQuadLimit);
+    if (needed <= m_indexCapacity) return;
+    size_t capacity = std::max<size_t>(needed, std::max<size_t>(m_indexCapacity * 2, 1024));
+    if (!m_wideIndices) capacity = std::min(capacity, kNarrowIndexQuadLimit);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    if (m_wideIndices) {
+        auto indices = quadIndices<uint32_t>(capacity);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+    } else {
+        auto indices = quadIndices<uint16_t>(capacity);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+    }
+    m_indexCapacity = capacity;
+}
+
+void Renderer::draw(const BatchKey& key, const V3F_C4B_T2F_Quad* quads, size_t count) {
+    ensureBuffers(count);
+    key.program->setUniformsForBuiltins(m_projection);
+    GLStateCache::bindTexture(0, key.texture ? key.texture->getName() : 0);
+    GLStateCache::blendFunc(key.blend);
+    GLStateCache::enableVertexAttribs(kAllAttribs);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, count * sizeof(V3F_C4B_T2F_Quad), quads, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    constexpr GLsizei stride = sizeof(V3F_C4B_T2F);
+    GLenum indexType = m_wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    for (size_t first = 0; first < count; first += m_indexCapacity) {
+        size_t chunk = std::min(count - first, m_indexCapacity);
+        auto base = reinterpret_cast<const char*>(first * sizeof(V3F_C4B_T2F_Quad));
+        glVertexAttribPointer(GLProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                              base + offsetof(V3F_C4B_T2F, x));
+        glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              base + offsetof(V3F_C4B_T2F, color));
+        glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                              base + offsetof(V3F_C4B_T2F, u));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(chunk * 6), indexType, nullptr);
+        ++m_stats.drawCalls;
+    }
+    m_stats.quads += static_cast<unsigned>(count);
+    m_stats.vertices += static_cast<unsigned>(count * 4);
+}
+
+void Renderer::pushScissor(const Rect& worldRect) { pushScissorPixels(worldToPixels(worldRect)); }
+
+void Renderer::pushScissorPixels(const Rect& pixelRect) {
+    flush();
+    Rect clip = pixelRect;
+    if (isScissorActive()) {
+        const Rect& outer = m_scissors.back();
+        float minX = std::max(clip.getMinX(), outer.getMinX());
+        float minY = std::max(clip.getMinY(), outer.getMinY());
+        float maxX = std::min(clip.getMaxX(), outer.getMaxX());
+        float maxY = std::min(clip.getMaxY(), outer.getMaxY());
+        clip = {minX, minY, std::max(0.f, maxX - minX), std::max(0.f, maxY - minY)};
+    }
+    m_scissors.push_back(clip);
+    applyScissor();
+}
+
+void Renderer::popScissor() {
+    flush();
+    if (!isScissorActive()) {
+        ENG_LOGE(kTag, "popScissor without pushScissor (scissor stack)");
+        return;
+    }
+    m_scissors.pop_back();
+    applyScissor();
+}
+
+bool Renderer::isScissorActive() const {
+    size_t base = m_targets.empty() ? 0 : m_targets.back().scissorBase;
+    return m_scissors.size() > base;
+}
+
+Rect Renderer::getScissorPixels() const { return isScissorActive() ? m_scissors.back() : Rect(); }
+
+void Renderer::applyScissor() {
+    if (!isScissorActive()) {
+        GLStateCache::enableScissor(false);
+        return;
+    }
+    const Rect& clip = m_scissors.back();
+    GLStateCache::enableScissor(true);
+    GLStateCache::scissor(static_cast<int>(clip.origin.x), static_cast<int>(clip.origin.y),
+                          static_cast<int>(clip.size.width), static_cast<int>(clip.size.height));
+}
+
+Rect Renderer::worldToPixels(const Rect& worldRect) const {
+    if (m_targets.empty()) return worldRect;
+    const Target& target = m_targets.back();
+    float scaleX = target.viewport.size.width / target.viewSize.width;
+    float scaleY = target.viewport.size.height / target.viewSize.height;
+    float minX = std::round(target.viewport.origin.x + worldRect.getMinX() * scaleX);
+    float maxX = std::round(target.viewport.origin.x + worldRect.getMaxX() * scaleX);
+    float minY = std::round(target.viewport.origin.y + worldRect.getMinY() * scaleY);
+    float maxY = std::round(target.viewport.origin.y + worldRect.getMaxY() * scaleY);
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace eng

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/render/Mat4.h"
+#include "engine/render/Quad.h"
+
+namespace eng {
+
+class GLProgram;
+class Image;
+class Texture2D;
+
+// Draw calls, quads and vertices sent to GL.
+struct RenderStats {
+    unsigned drawCalls = 0;
+    unsigned quads = 0;
+    unsigned vertices = 0;
+};
+
+// The batching renderer. Nodes hand it quads in world (design) coordinates while they
+// are visited; consecutive quads with the same texture, program and blend function
+// are merged into one draw call. The pending batch is flushed (drawn) when:
+//   - a quad with another texture, program or blend function arrives,
+//   - flush() is called: custom draws call it before touching GL themselves,
+//   - a scissor rectangle is pushed or popped,
+//   - a render target is pushed or popped, the target is cleared or read back,
+//   - the frame ends.
+// Counters cover the frame since beginFrame().
+class Renderer {
+public:
+    static Renderer* getInstance();
+    // Frees the GL buffers; the context must still be current.
+    static void destroyInstance();
+
+    // --- Frames and render targets ------------------------------------------------
+    // Starts a frame drawing into `framebuffer`: the design box (0, 0)-(viewSize) fills
+    // `viewportPx` (which may reach past the framebuffer). Resets the counters.
+    void beginFrame(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize);
+    // Flushes and keeps the frame's counters as the last frame's.
+    void endFrame();
+    // Draws into another framebuffer until popTarget(); starts without a scissor.
+    void pushTarget(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize);
+    void popTarget();
+    // Clears colour, depth and stencil of the whole current target.
+    void clear(const Color4F& color);
+    // Upright RGBA copy of a pixel rectangle of the current target (autoreleased, premultiplied).
+    Image* readPixels(int x, int y, int widthPx, int heightPx);
+    const Mat4& getProjection() const { return m_projection; }
+
+    // --- Quads --------------------------------------------------------------------
+    // A null texture draws untextured quads (position-colour programs).
+    void submitQuads(Texture2D* texture, GLProgram* program, BlendFunc blend, const V3F_C4B_T2F_Quad* quads,
+                     size_t count);
+    void flush();
+    // Flushes, then draws these quads at once with a program the caller has prepared
+    // (extra textures bound to other units, own uniforms). Counts as one draw call.
+    void drawQuadsNow(Texture2D* texture, GLProgram* program, BlendFunc blend, const V3F_C4B_T2F_Quad* quads,
+                      size_t count);
+
+    // --- Scissor ------------------------------------------------------------------
+    // Clips what follows to a world rectangle (intersected with any enclosing clip).
+    void pushScissor(const Rect& worldRect);
+    // The same with a rectangle already in pixels of the current target.
+    void pushScissorPixels(const Rect& pixelRect);
+    void popScissor();
+    bool isScissorActive() const;
+    // Pixel rectangle of the innermost clip of the current target.
+    Rect getScissorPixels() const;
+    // World (design) rectangle to pixels of the current target, edges rounded.
+    Rect worldToPixels(const Rect& worldRect) const;
+
+    // --- Counters -----------------------------------------------------------------
+    const RenderStats& getFrameStats() const { return m_stats; }
+    const RenderStats& getLastFrameStats() const { return m_lastStats; }
+
+    ~Renderer();
+
+private:
+    struct Target {
+        unsigned framebuffer;
+        Rect viewport;
+        Size viewSize;
+        size_t scissorBase;  // scissor stack depth when the target was pushed
+    };
+    struct BatchKey {
+        Texture2D* texture = nullptr;
+        GLProgram* program = nullptr;
+        BlendFunc blend;
+        bool operator==(const BatchKey& o) const {
+            return texture == o.texture && program == o.program && blend == o.blend;
+        }
+    };
+
+    Renderer() = default;
+    void applyTarget(const Target& target);
+    void applyScissor();
+    void ensureBuffers(size_t quadCount);
+    void setBatchKey(const BatchKey& key);
+    void draw(const BatchKey& key, const V3F_C4B_T2F_Quad* quads, size_t count);
+
+    std::vector<Target> m_targets;
+    std::vector<Rect> m_scissors;
+    Mat4 m_projection;
+    BatchKey m_batchKey;
+    std::vector<V3F_C4B_T2F_Quad> m_pending;  // keeps its capacity from frame to frame
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+    size_t m_indexCapacity = 0;  // quads the index buffer covers
+    bool m_wideIndices = false;  // 32-bit indices (no 16384-quad limit per draw)
+    bool m_buffersChecked = false;
+    RenderStats m_stats;
+    RenderStats m_lastStats;
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#include "engine/scene/FramePresenter.h"
+
+#include "engine/platform/GLContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+void FramePresenter::install(GLContext* context, const Color4F& clearColor) {
+    if (!context) return;
+    Director::getInstance()->setDrawHook(
+        [context, clearColor](Scene* scene) { drawFrame(*context, scene, clearColor); });
+}
+
+void FramePresenter::uninstall() { Director::getInstance()->setDrawHook(nullptr); }
+
+void FramePresenter::drawFrame(GLContext& context, Scene* scene, const Color4F& clearColor) {
+    if (!context.makeCurrent()) return;
+    TextureCache::getInstance()->processAsyncLoads();
+    Director* director = Director::getInstance();
+    Renderer* renderer = Renderer::getInstance();
+    renderer->beginFrame(context.getFramebuffer(), director->getViewport(), director->getWinSize());
+    renderer->clear(clearColor);
+    if (scene) scene->visit(*renderer, AffineTransform::identity());
+    renderer->endFrame();
+    context.present();
+}
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/Color.h"
+
+namespace eng {
+
+class GLContext;
+class Scene;
+
+// The director's draw hook: each frame it runs the texture cache's asynchronous
+// deliveries, clears the context's framebuffer, visits the running scene with the
+// renderer (design space mapped onto the director's viewport), ends the frame and
+// presents it.
+class FramePresenter {
+public:
+    // The context must outlive the hook (uninstall before destroying it).
+    static void install(GLContext* context, const Color4F& clearColor = {0.f, 0.f, 0.f, 1.f});
+    static void uninstall();
+    // One frame's drawing as the hook does it, without stepping the scheduler.
+    static void drawFrame(GLContext& context, Scene* scene, const Color4F& clearColor);
+};
+
+}  // namespace eng

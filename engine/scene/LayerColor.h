@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+
+class GLProgram;
+
+// A layer filled with one colour (its colour and opacity). Window-sized unless given a
+// size. Drawn untextured with straight (non-premultiplied) alpha blending by default.
+class LayerColor : public Layer {
+public:
+    static LayerColor* create();  // transparent black
+    static LayerColor* create(const Color4B& color);
+    static LayerColor* create(const Color4B& color, float width, float height);
+    bool init() override;
+    // A size of 0 x 0 takes the window size.
+    virtual bool initWithColor(const Color4B& color, float width, float height);
+
+    void changeWidth(float width);
+    void changeHeight(float height);
+    void changeWidthAndHeight(float width, float height);
+
+    void setBlendFunc(const BlendFunc& blend) { m_blend = blend; }
+    const BlendFunc& getBlendFunc() const { return m_blend; }
+
+    void updateDisplayedColor(const Color3B& parentColor) override;
+    void updateDisplayedOpacity(uint8_t parentOpacity) override;
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+    ~LayerColor() override;
+
+protected:
+    LayerColor() = default;
+    // Recomputes the corner colours from the displayed colour and opacity.
+    virtual void updateColor();
+    // Corners in the order bottom-left, bottom-right, top-left, top-right.
+    Color4B m_cornerColors[4];
+
+private:
+    GLProgram* m_program = nullptr;  // retained
+    BlendFunc m_blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+};
+
+}  // namespace eng
