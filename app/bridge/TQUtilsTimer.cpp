@@ -1,0 +1,30 @@
+#include "app/bridge/TQUtilsTimer.h"
+
+#include <vector>
+
+#include "app/bridge/HostEventHandler.h"
+#include "app/bridge/HostInbox.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+TQUtilsTimer* TQUtilsTimer::getInstance() {
+    static TQUtilsTimer* timer = new TQUtilsTimer();
+    return timer;
+}
+
+void TQUtilsTimer::start() {
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    if (scheduler->isScheduled(schedule_selector(TQUtilsTimer::onTimer), this)) return;
+    scheduler->schedule(schedule_selector(TQUtilsTimer::onTimer), this, 0.f, false);
+}
+
+void TQUtilsTimer::onTimer(float) {
+    HostInbox& inbox = HostInbox::shared();
+    if (!inbox.hasPending()) return;
+    // Reused between frames so a quiet frame allocates nothing.
+    static std::vector<HostInbox::Event> events;
+    static HostInbox::Event answer;
+    bool hasAnswer = inbox.take(events, answer);
+    for (const HostInbox::Event& event : events) HostEventHandler::handle(event);
+    if (hasAnswer) HostEventHandler::handle(answer);
+}
