@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "SkeletonTestSupport.h"
+#include "engine/skeleton/Skeleton.h"
+
+namespace {
+
+using skeleton_test::LogCapture;
+
+const char* kDocument = R"({
+  "bones": [{"name": "root"}],
+  "slots": [{"name": "head", "bone": "root", "attachment": "head", "color": "80808080"},
+            {"name": "hat", "bone": "root", "attachment": "hat"},
+            {"name": "hand", "bone": "root"}],
+  "skins": {
+    "default": {"head": {"head": {}}, "hat": {"hat": {}}, "hand": {"cup": {}}},
+    "pirate": {"hat": {"hat": {"width": 3}}, "head": {"patch": {}}}
+  }
+})";
+
+class SkeletonTest : public ::testing::Test {
+protected:
+    std::unique_ptr<eng::SkeletonData> data = skeleton_test::readSkeleton(kDocument);
+    eng::Skeleton skeleton{*data};
+
+    eng::Attachment* shown(const char* slot) { return skeleton.findSlot(slot)->getAttachment(); }
+    eng::Attachment* fromSkin(const char* skin, int slot, const char* name) {
+        return data->findSkin(skin)->getAttachment(slot, name);
+    }
+};
+
+TEST_F(SkeletonTest, StartsInTheSetupPoseWithDefaultSkinAttachments) {
+    EXPECT_EQ(shown("head"), fromSkin("default", 0, "head"));
+    EXPECT_EQ(shown("hat"), fromSkin("default", 1, "hat"));
+    EXPECT_EQ(shown("hand"), nullptr);
+    EXPECT_NEAR(skeleton.findSlot("head")->color.a, 128.f / 255.f, 1e-6f);
+}
+
+TEST_F(SkeletonTest, SkinsSwapShownAttachmentsAndFallBackToTheDefaultSkin) {
+    ASSERT_TRUE(skeleton.setSkin("pirate"));
+    EXPECT_EQ(shown("hat"), fromSkin("pirate", 1, "hat"));
+    EXPECT_EQ(shown("head"), fromSkin("default", 0, "head"));  // pirate has no "head" of that name
+    EXPECT_EQ(skeleton.getAttachment("hand", "cup"), fromSkin("default", 2, "cup"));
+    EXPECT_EQ(skeleton.getAttachment("head", "patch"), fromSkin("pirate", 0, "patch"));
+    EXPECT_TRUE(skeleton.setAttachment("head", "patch"));
+    EXPECT_EQ(shown("head"), fromSkin("pirate", 0, "patch"));
+    EXPECT_TRUE(skeleton.setAttachment("head", ""));
+    EXPECT_EQ(shown("head"), nullptr);
+    skeleton.setSlotsToSetupPose();
+    EXPECT_EQ(shown("hat"), fromSkin("pirate", 1, "hat"));
+    EXPECT_EQ(shown("head"), fromSkin("default", 0, "head"));
+}
+
+TEST_F(SkeletonTest, UnknownNamesLogAndFail) {
+    LogCapture log;
+    EXPECT_FALSE(skeleton.setSkin("ninja"));
+    EXPECT_EQ(skeleton.findBone("tail"), nullptr);
+    EXPECT_EQ(skeleton.findSlot("tail"), nullptr);
+    EXPECT_FALSE(skeleton.setAttachment("tail", "x"));
+    EXPECT_FALSE(skeleton.setAttachment("hand", "spoon"));
+    EXPECT_EQ(skeleton.getAttachment("hand", "spoon"), nullptr);
+    EXPECT_EQ(log.lines().size(), 5u) << log.joined();
+    EXPECT_NE(log.joined().find("Skeleton: no skin named ninja"), std::string::npos);
+    EXPECT_NE(log.joined().find("Skeleton: no attachment spoon for slot hand"), std::string::npos);
+}
+
+}  // namespace
