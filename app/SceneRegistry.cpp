@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -40,7 +41,10 @@ eng::Scene* SceneRegistry::create(const std::string& name) {
         ENG_LOGW("SceneRegistry", "no scene registered under this name (%s)", name.c_str());
         return nullptr;
     }
-    return factory();
+    eng::Scene* scene = factory();
+    // The host and scripted runs tell scenes apart by this name.
+    if (scene && scene->getName().empty()) scene->setName(name);
+    return scene;
 }
 
 std::vector<std::string> SceneRegistry::names() {

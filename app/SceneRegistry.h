@@ -15,6 +15,7 @@ public:
 
     static void registerScene(const std::string& name, Factory factory);  // replaces a same-named one
     static bool hasScene(const std::string& name);
-    static eng::Scene* create(const std::string& name);  // autoreleased; null (and a log line) when unknown
-    static std::vector<std::string> names();             // in registration order
+    // Autoreleased and named after its entry unless it named itself; null (and a log line) when unknown.
+    static eng::Scene* create(const std::string& name);
+    static std::vector<std::string> names();  // in registration order
 };

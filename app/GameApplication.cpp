@@ -1,0 +1,71 @@
+#include "app/GameApplication.h"
+
+#include "app/Common.h"
+#include "app/GameApplicationTimer.h"
+#include "app/IDailyBonus.h"
+#include "app/MarketingHooks.h"
+#include "app/ScreenScale.h"
+#include "app/Splash.h"
+#include "app/bridge/TQUtilsTimer.h"
+#include "app/utils/TQUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr float kDesignWidth = 1024.f;
+constexpr float kDesignHeight = 768.f;
+
+}  // namespace
+
+GameApplication::GameApplication() : m_timer(new GameApplicationTimer()) {}
+
+GameApplication::~GameApplication() {
+    m_timer->release();
+    eng::AudioEngine::destroyInstance();
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    eng::Director* director = eng::Director::getInstance();
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::NoBorder);
+    TO_SCALE_HEIGHT = director->getVisibleSize().height / kDesignHeight;
+    director->setAnimationInterval(1.0 / 60.0);
+    director->runWithScene(Splash::scene());
+    TQUtils::randomize();
+    m_timer->sessionStart();
+    Common::loadEffect();
+    // Host answers and events reach the game through this per-frame hand-over.
+    TQUtilsTimer::getInstance()->start();
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    eng::Director* director = eng::Director::getInstance();
+    director->stopAnimation();
+    director->pause();
+    TQUtils::pauseMusic();
+    m_backgroundTime = TQUtils::millisecond();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    eng::Director* director = eng::Director::getInstance();
+    director->resume();
+    director->startAnimation();
+    TQUtils::resumeMusic();
+
+    int64_t elapsed = TQUtils::millisecond() - m_backgroundTime;
+    if (elapsed >= kSessionResumeMillis) {
+        MarketingHooks::onSessionResumed();
+        m_timer->sessionResume();
+    } else {
+        ENG_LOGD("TQUtils", "%s: %s %d", "applicationWillEnterForeground",
+                 "session resume less than:", static_cast<int>(kSessionResumeMillis));
+    }
+
+    eng::Scene* scene = director->getRunningScene();
+    if (!scene || scene->getChildren().empty()) return;
+    if (auto* dailyBonus = dynamic_cast<IDailyBonus*>(scene->getChildren().front()))
+        dailyBonus->checkDailyBonus();
+}
