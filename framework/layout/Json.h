@@ -70,7 +70,7 @@ bool Json_getBool(const Json* object, const char* key, bool defaultValue);
 using JsonMallocFunction = void* (*)(size_t size);
 using JsonFreeFunction = void (*)(void* pointer);
 // Replace the allocation and release functions behind every tree and file buffer (null restores
-// malloc/free). Only while no tree or buffer is alive.
+// malloc/free). The allocation function must align like malloc. Only while no tree or buffer is alive.
 void _setMalloc(JsonMallocFunction function);
 void _setFree(JsonFreeFunction function);
 void* _malloc(size_t size);

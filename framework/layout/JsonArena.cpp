@@ -1,6 +1,6 @@
 #include "framework/layout/JsonArena.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "framework/layout/Json.h"
 
@@ -8,15 +8,9 @@ namespace zv {
 
 namespace {
 
-constexpr size_t kAlignment = alignof(void*);
 constexpr size_t kMinimumBlockSize = 4096;
 // Bytes of tree per byte of text in layout documents, rounded up so that one block usually suffices.
 constexpr size_t kTreeBytesPerTextByte = 3;
-
-char* alignUp(char* pointer) {
-    auto address = reinterpret_cast<uintptr_t>(pointer);
-    return reinterpret_cast<char*>((address + kAlignment - 1) & ~(kAlignment - 1));
-}
 
 }  // namespace
 
@@ -27,24 +21,6 @@ JsonArena::JsonArena(size_t sizeHint)
 
 JsonArena::~JsonArena() {
     releaseBlocks(head_);
-}
-
-void* JsonArena::allocate(size_t size) {
-    char* start = alignUp(cursor_);
-    // Aligning a cursor near the end can step past it.
-    if (start == nullptr || start > end_ || static_cast<size_t>(end_ - start) < size) {
-        if (!grow(size)) return nullptr;
-        start = alignUp(cursor_);
-    }
-    cursor_ = start + size;
-    return start;
-}
-
-char* JsonArena::reserveString(size_t capacity) {
-    if (cursor_ == nullptr || static_cast<size_t>(end_ - cursor_) < capacity) {
-        if (!grow(capacity)) return nullptr;
-    }
-    return cursor_;
 }
 
 JsonBlock* JsonArena::takeBlocks() {
@@ -63,9 +39,7 @@ void JsonArena::releaseBlocks(JsonBlock* head) {
 }
 
 bool JsonArena::grow(size_t minimum) {
-    size_t size = nextBlockSize_;
-    size_t needed = sizeof(JsonBlock) + kAlignment + minimum;
-    if (size < needed) size = needed;
+    size_t size = alignUp(std::max(nextBlockSize_, sizeof(JsonBlock) + minimum));
     auto* block = static_cast<JsonBlock*>(_malloc(size));
     if (block == nullptr) return false;
     block->next = head_;

@@ -1,5 +1,7 @@
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "framework/layout/Json.h"
 
@@ -42,7 +44,10 @@ char* _Util_readFile(const char* path, size_t* length) {
     bytes = 0;
     if (path == nullptr) return nullptr;
     std::string fullPath = pathResolver.load()(path);
-    std::FILE* file = std::fopen(fullPath.c_str(), "r");
+    // A folder opens too, but has no length to read.
+    std::error_code error;
+    bool regular = std::filesystem::is_regular_file(fullPath, error);
+    std::FILE* file = regular ? std::fopen(fullPath.c_str(), "r") : nullptr;
     char* buffer = file != nullptr ? readWholeFile(file, &bytes) : nullptr;
     if (file != nullptr) std::fclose(file);
     if (buffer == nullptr) std::fprintf(stderr, "Json: cannot read file (%s)\n", fullPath.c_str());

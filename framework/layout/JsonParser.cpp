@@ -12,7 +12,7 @@ namespace zv {
 namespace {
 
 // Bytes 1 to 32 are white space; bytes of 128 and above are not.
-const char* skip(const char* p) {
+const char* skipWhiteSpace(const char* p) {
     while (static_cast<unsigned char>(*p) - 1u < 32u) ++p;
     return p;
 }
@@ -30,49 +30,56 @@ bool startsWith(const char* p, const char* literal) {
 Json* JsonParser::parse(const char* text) {
     error_ = nullptr;
     Json* root = newNode();
-    if (root == nullptr || parseValue(root, skip(text), 0) == nullptr) return nullptr;
+    if (root == nullptr || parseValue(root, skipWhiteSpace(text), 0) == nullptr) return nullptr;
     return root;
 }
 
 const char* JsonParser::parseValue(Json* item, const char* p, int depth) {
-    if (startsWith(p, "null")) {
-        item->kind = Json_NULL;
-        return p + 4;
-    }
-    if (startsWith(p, "false")) {
-        item->kind = Json_False;
-        return p + 5;
-    }
-    if (startsWith(p, "true")) {
-        item->kind = Json_True;
-        item->intValue = 1;
-        return p + 4;
-    }
     switch (*p) {
         case '"':
             return parseString(item, p);
         case '[':
-            return parseArray(item, p, depth);
+            return parseContainer(item, p, depth, ']');
         case '{':
-            return parseObject(item, p, depth);
+            return parseContainer(item, p, depth, '}');
+        case 'n':
+            if (!startsWith(p, "null")) break;
+            item->kind = Json_NULL;
+            return p + 4;
+        case 'f':
+            if (!startsWith(p, "false")) break;
+            item->kind = Json_False;
+            return p + 5;
+        case 't':
+            if (!startsWith(p, "true")) break;
+            item->kind = Json_True;
+            item->intValue = 1;
+            return p + 4;
         default:
+            if (*p == '-' || (*p >= '0' && *p <= '9')) return parseNumber(item, p);
             break;
     }
-    if (*p == '-' || (*p >= '0' && *p <= '9')) return parseNumber(item, p);
     return fail(p);
 }
 
 const char* JsonParser::parseString(Json* item, const char* p) {
     if (*p != '"') return fail(p);
     ++p;
-    char* out = arena_.reserveString(measureJsonString(p) + 1);
+    // Decode straight into the arena; only a string longer than the room left is measured first.
+    char* limit = nullptr;
+    char* out = arena_.reserveString(kStringRoom, &limit);
     if (out == nullptr) return nullptr;
     char* end = nullptr;
-    p = decodeJsonString(p, out, &end);
+    const char* next = decodeJsonString(p, out, limit, &end);
+    if (next == nullptr) {
+        out = arena_.reserveString(jsonStringRoom(p), &limit);
+        if (out == nullptr) return nullptr;
+        next = decodeJsonString(p, out, limit, &end);
+    }
     arena_.commitString(end + 1);
     item->kind = Json_String;
     item->stringValue = out;
-    return p;
+    return next;
 }
 
 const char* JsonParser::parseNumber(Json* item, const char* p) {
@@ -84,44 +91,33 @@ const char* JsonParser::parseNumber(Json* item, const char* p) {
     return p;
 }
 
-const char* JsonParser::parseArray(Json* item, const char* p, int depth) {
+const char* JsonParser::parseContainer(Json* item, const char* p, int depth, char close) {
     if (depth >= kMaxDepth) return fail(p);
-    item->kind = Json_Array;
-    p = skip(p + 1);
-    if (*p == ']') return p + 1;
+    item->kind = close == ']' ? Json_Array : Json_Object;
+    p = skipWhiteSpace(p + 1);
+    if (*p == close) return p + 1;
     for (Json* child = nullptr;;) {
         child = appendChild(item, child);
         if (child == nullptr) return nullptr;
-        p = parseValue(child, skip(p), depth + 1);
+        p = skipWhiteSpace(p);
+        if (item->kind == Json_Object) p = parseKey(child, p);
+        if (p != nullptr) p = parseValue(child, p, depth + 1);
         if (p == nullptr) return nullptr;
-        p = skip(p);
-        if (*p == ']') return p + 1;
+        p = skipWhiteSpace(p);
+        if (*p == close) return p + 1;
         if (*p != ',') return fail(p);
         ++p;
     }
 }
 
-const char* JsonParser::parseObject(Json* item, const char* p, int depth) {
-    if (depth >= kMaxDepth) return fail(p);
-    item->kind = Json_Object;
-    p = skip(p + 1);
-    if (*p == '}') return p + 1;
-    for (Json* child = nullptr;;) {
-        child = appendChild(item, child);
-        if (child == nullptr) return nullptr;
-        p = parseString(child, skip(p));
-        if (p == nullptr) return nullptr;
-        child->key = child->stringValue;
-        child->stringValue = nullptr;
-        p = skip(p);
-        if (*p != ':') return fail(p);
-        p = parseValue(child, skip(p + 1), depth + 1);
-        if (p == nullptr) return nullptr;
-        p = skip(p);
-        if (*p == '}') return p + 1;
-        if (*p != ',') return fail(p);
-        ++p;
-    }
+const char* JsonParser::parseKey(Json* member, const char* p) {
+    p = parseString(member, p);
+    if (p == nullptr) return nullptr;
+    member->key = member->stringValue;
+    member->stringValue = nullptr;
+    p = skipWhiteSpace(p);
+    if (*p != ':') return fail(p);
+    return skipWhiteSpace(p + 1);
 }
 
 Json* JsonParser::appendChild(Json* parent, Json* previous) {

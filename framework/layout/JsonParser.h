@@ -2,6 +2,8 @@
 
 // Recursive descent over the bytes of a JSON text into nodes taken from an arena.
 
+#include <cstddef>
+
 namespace zv {
 
 struct Json;
@@ -12,6 +14,9 @@ public:
     // Containers nested deeper than this fail like a syntax error, so hostile text cannot exhaust the
     // stack. No layout document comes near it.
     static constexpr int kMaxDepth = 512;
+
+    // Room a string gets before it is measured: more than nearly every string of a layout document.
+    static constexpr size_t kStringRoom = 256;
 
     explicit JsonParser(JsonArena& arena) : arena_(arena) {}
 
@@ -24,8 +29,10 @@ private:
     const char* parseValue(Json* item, const char* p, int depth);
     const char* parseString(Json* item, const char* p);
     const char* parseNumber(Json* item, const char* p);
-    const char* parseArray(Json* item, const char* p, int depth);
-    const char* parseObject(Json* item, const char* p, int depth);
+    // An array or an object, by its closing bracket.
+    const char* parseContainer(Json* item, const char* p, int depth, char close);
+    // A member's key and its colon; returns the start of the value.
+    const char* parseKey(Json* member, const char* p);
     // Appends a fresh node after previous (or as the first child of parent).
     Json* appendChild(Json* parent, Json* previous);
     Json* newNode();

@@ -1,6 +1,9 @@
 #include "framework/layout/JsonString.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace zv {
 
@@ -71,6 +74,16 @@ const char* decodeUnicodeEscape(const char* p, char** out) {
     return after;
 }
 
+// The NUL, the double quote and the backslash end a run of plain bytes.
+constexpr auto kStopsPlainRun = [] {
+    std::array<bool, 256> stops{};
+    stops['\0'] = stops['"'] = stops['\\'] = true;
+    return stops;
+}();
+
+// Bytes one escape writes at most: a surrogate pair.
+constexpr size_t kLongestEscapeOutput = 4;
+
 char simpleEscape(char c) {
     switch (c) {
         case 'b':
@@ -90,24 +103,29 @@ char simpleEscape(char c) {
 
 }  // namespace
 
-size_t measureJsonString(const char* body) {
+size_t jsonStringRoom(const char* body) {
     size_t count = 0;
     for (const char* p = body; *p != '\0' && *p != '"'; ++p, ++count) {
         // A backslash at the very end of the text escapes nothing; stay on the NUL.
         if (*p == '\\' && p[1] != '\0') ++p;
     }
-    return count;
+    return count + 1 + kLongestEscapeOutput;
 }
 
-const char* decodeJsonString(const char* body, char* out, char** outEnd) {
+const char* decodeJsonString(const char* body, char* out, const char* limit, char** outEnd) {
     const char* p = body;
-    while (*p != '\0' && *p != '"') {
-        if (*p != '\\') {
-            *out++ = *p++;
-            continue;
-        }
+    for (;;) {
+        // Plain bytes first: they are nearly all of a layout document's strings.
+        const char* run = p;
+        while (!kStopsPlainRun[static_cast<unsigned char>(*p)]) ++p;
+        auto runLength = static_cast<size_t>(p - run);
+        if (runLength >= static_cast<size_t>(limit - out)) return nullptr;
+        std::memcpy(out, run, runLength);
+        out += runLength;
+        if (*p != '\\') break;
         ++p;
         if (*p == '\0') break;
+        if (static_cast<size_t>(limit - out) <= kLongestEscapeOutput) return nullptr;
         if (*p == 'u') {
             p = decodeUnicodeEscape(p + 1, &out);
         } else {

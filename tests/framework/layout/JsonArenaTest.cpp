@@ -41,9 +41,11 @@ TEST(JsonArena, AllocationsStayInsideTheirBlocks) {
         blocks.clear();
         JsonArena arena(sizeHint);
         for (size_t length = 0; length < 300; ++length) {
-            char* text = arena.reserveString(length + 1);
+            char* limit = nullptr;
+            char* text = arena.reserveString(length + 1, &limit);
             ASSERT_NE(text, nullptr);
-            ASSERT_TRUE(insideABlock(text, length + 1)) << sizeHint << " " << length;
+            ASSERT_GE(limit - text, static_cast<ptrdiff_t>(length + 1));
+            ASSERT_TRUE(insideABlock(text, static_cast<size_t>(limit - text))) << sizeHint << " " << length;
             arena.commitString(text + length + 1);
             void* node = arena.allocate(sizeof(Json));
             ASSERT_NE(node, nullptr);

@@ -113,6 +113,19 @@ TEST(JsonParser, DecodesEscapesToUtf8) {
     }
 }
 
+// Long strings outgrow the room a string gets before it is measured, escapes included.
+TEST(JsonParser, DecodesLongStringsWhole) {
+    for (size_t length : {250, 251, 252, 253, 254, 255, 256, 300, 70000}) {
+        std::string plain(length, 'a');
+        std::string text = "[\"" + plain + R"(\u00e9\n\ud83d\ude00")" + ", \"" + plain + "\"]";
+        JsonTree tree = parseJson(text.c_str());
+        ASSERT_NE(tree, nullptr) << length;
+        EXPECT_EQ(std::string(Json_getItemAt(tree.get(), 0)->stringValue),
+                  plain + "\xC3\xA9\n\xF0\x9F\x98\x80");
+        EXPECT_EQ(std::string(Json_getItemAt(tree.get(), 1)->stringValue), plain);
+    }
+}
+
 TEST(JsonParser, IgnoresBytesAfterTheFirstValue) {
     for (const char* text : {"{} trailing", "[1] ]", "truex", "null,", "\"a\"\"b\"", "12abc"}) {
         EXPECT_NE(parseJson(text), nullptr) << text;
