@@ -9,14 +9,18 @@ Action* Action::reverse() const {
     return nullptr;
 }
 
-void Action::logNoReverse() const { ENG_LOGW("Action", "reverse has no meaning for this action (%s)", getName()); }
+void Action::logNoReverse() const {
+    ENG_LOGW("Action", "reverse has no meaning for this action (%s)", getName());
+}
 
 void Action::startWithTarget(Node* target) {
     m_target = target;
     ++m_runId;
 }
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+}
 
 void Action::update(float) {}
 

@@ -1,6 +1,5 @@
 #include "engine/actions/ActionInstant.h"
 
-
 namespace eng {
 
 void ActionInstant::startWithTarget(Node* target) {

@@ -12,6 +12,9 @@ public:
     bool isDone() const override { return m_done; }
     ActionInstant* clone() const override = 0;
 
+    // The init of instant actions without settings.
+    bool init() { return true; }
+
 protected:
     ActionInstant() = default;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace eng {
 
 bool ActionInterval::initWithDuration(float seconds) {
@@ -23,6 +22,13 @@ void ActionInterval::step(float dt) {
     update(m_done ? 1.f : static_cast<float>(m_elapsed / duration));
 }
 
-bool ActionInterval::isDone() const { return m_done; }
+bool ActionInterval::isDone() const {
+    return m_done;
+}
+
+ActionInterval* ActionInterval::reverse() const {
+    logNoReverse();
+    return nullptr;
+}
 
 }  // namespace eng

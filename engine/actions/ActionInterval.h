@@ -17,6 +17,7 @@ public:
     void step(float dt) override;
     bool isDone() const override;
     ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override;
 
     // Seconds since the start.
     float getElapsed() const { return static_cast<float>(m_elapsed); }

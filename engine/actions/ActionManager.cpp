@@ -131,7 +131,8 @@ void ActionManager::compact() {
     m_needsCompaction = false;
     for (Element* element : m_elements) {
         auto& slots = element->slots;
-        slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }), slots.end());
+        slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }),
+                    slots.end());
     }
     auto end = std::remove_if(m_elements.begin(), m_elements.end(), [this](Element* element) {
         if (!element->dead) return false;

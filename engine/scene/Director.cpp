@@ -138,7 +138,9 @@ void Director::frame(float dt) {
     AutoreleasePool::current().clear();
 }
 
-void Director::pause() { m_paused = true; }
+void Director::pause() {
+    m_paused = true;
+}
 
 void Director::resume() {
     if (!m_paused) return;
@@ -146,7 +148,9 @@ void Director::resume() {
     m_nextDeltaTimeZero = true;  // the time spent paused is not a frame
 }
 
-void Director::stopAnimation() { m_animating = false; }
+void Director::stopAnimation() {
+    m_animating = false;
+}
 
 void Director::startAnimation() {
     if (m_animating) return;

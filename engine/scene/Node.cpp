@@ -23,7 +23,9 @@ bool drawsBefore(const Node* a, const Node* b) {
 
 Node::Node() = default;
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
 Node::~Node() {
     for (Node* child : m_children) {
@@ -35,9 +37,13 @@ Node::~Node() {
 
 // --- Tree ---------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->m_zOrder : 0, child ? child->m_tag : kTagInvalid); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->m_zOrder : 0, child ? child->m_tag : kTagInvalid);
+}
 
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->m_tag : kTagInvalid); }
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->m_tag : kTagInvalid);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child) {
@@ -135,7 +141,9 @@ void Node::setZOrder(int zOrder) {
     }
 }
 
-void Node::setUserObject(Ref* object) { assignRetained(m_userObject, object); }
+void Node::setUserObject(Ref* object) {
+    assignRetained(m_userObject, object);
+}
 
 // --- Geometry -------------------------------------------------------------------------
 
@@ -221,11 +229,17 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().invert(); }
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().invert();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - m_anchorPointInPoints;
@@ -322,9 +336,13 @@ void Node::draw(Renderer&, const AffineTransform&) {}
 
 // --- Actions -------------------------------------------------------------------------------------
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+Scheduler* Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
 
-ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+ActionManager* Node::getActionManager() const {
+    return Director::getInstance()->getActionManager();
+}
 
 Action* Node::runAction(Action* action) {
     if (!action) {
@@ -335,17 +353,25 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    getActionManager()->removeAllActionsFromTarget(this);
+}
 
 void Node::stopAction(Action* action) {
     if (action && action->getTarget() == this) getActionManager()->removeAction(action);
 }
 
-void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    getActionManager()->removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return getActionManager()->getActionByTag(tag, this);
+}
 
-unsigned int Node::numberOfRunningActions() const { return getActionManager()->numberOfRunningActionsInTarget(this); }
+unsigned int Node::numberOfRunningActions() const {
+    return getActionManager()->numberOfRunningActionsInTarget(this);
+}
 
 // --- Timers ----------------------------------------------------------------------------------------
 
@@ -363,13 +389,21 @@ void Node::scheduleUpdateWithPriority(int priority) {
     getScheduler()->scheduleUpdate(this, schedule_selector(Node::update), priority, !m_running);
 }
 
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    getScheduler()->unscheduleUpdate(this);
+}
 
-void Node::unschedule(SEL_SCHEDULE selector) { getScheduler()->unschedule(selector, this); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    getScheduler()->unschedule(selector, this);
+}
 
-void Node::unscheduleAllSelectors() { getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+    getScheduler()->unscheduleAllForTarget(this);
+}
 
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return getScheduler()->isScheduled(selector, this); }
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return getScheduler()->isScheduled(selector, this);
+}
 
 void Node::pauseSchedulerAndActions() {
     getScheduler()->pauseTarget(this);

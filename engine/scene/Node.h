@@ -148,7 +148,9 @@ public:
     // --- Timers (callbacks on this node; paused while it is not running) -----------------
     virtual void update(float dt);
     void schedule(SEL_SCHEDULE selector) { schedule(selector, 0.f, kRepeatForever, 0.f); }
-    void schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, kRepeatForever, 0.f); }
+    void schedule(SEL_SCHEDULE selector, float interval) {
+        schedule(selector, interval, kRepeatForever, 0.f);
+    }
     // Fires repeat + 1 times: first after `delay`, then every `interval` seconds (0: every frame).
     void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
     void scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.f, 0, delay); }

@@ -8,7 +8,8 @@ ViewGeometry ViewGeometry::compute(const Size& frameSize, const Size& designSize
     ViewGeometry view;
     view.frameSize = frameSize;
     view.designSize = designSize;
-    if (designSize.width <= 0.f || designSize.height <= 0.f || frameSize.width <= 0.f || frameSize.height <= 0.f) {
+    if (designSize.width <= 0.f || designSize.height <= 0.f || frameSize.width <= 0.f ||
+        frameSize.height <= 0.f) {
         view.viewport = {0.f, 0.f, frameSize.width, frameSize.height};
         view.visibleSize = designSize;
         return view;

@@ -13,13 +13,13 @@ enum class ResolutionPolicy {
 
 // The fit of a design area into a window of frameSize pixels.
 struct ViewGeometry {
-    Size frameSize;     // pixels
-    Size designSize;    // points
-    float scaleX = 1.f; // pixels per point
+    Size frameSize;      // pixels
+    Size designSize;     // points
+    float scaleX = 1.f;  // pixels per point
     float scaleY = 1.f;
-    Rect viewport;      // pixels, origin bottom-left; may extend past the frame (no-border)
-    Size visibleSize;   // points of the design area that the window shows
-    Vec2 visibleOrigin; // design point at the window's bottom-left corner
+    Rect viewport;       // pixels, origin bottom-left; may extend past the frame (no-border)
+    Size visibleSize;    // points of the design area that the window shows
+    Vec2 visibleOrigin;  // design point at the window's bottom-left corner
 
     static ViewGeometry compute(const Size& frameSize, const Size& designSize, ResolutionPolicy policy);
     // A window pixel (origin top-left, y down) as a design point (y up).

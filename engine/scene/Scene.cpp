@@ -5,7 +5,9 @@
 
 namespace eng {
 
-Scene* Scene::create() { return createAutoreleased<Scene>(); }
+Scene* Scene::create() {
+    return createAutoreleased<Scene>();
+}
 
 bool Scene::init() {
     ignoreAnchorPointForPosition(true);

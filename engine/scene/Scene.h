@@ -11,7 +11,6 @@ public:
     Scene() = default;
     static Scene* create();
     bool init() override;
-
 };
 
 }  // namespace eng

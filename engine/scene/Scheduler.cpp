@@ -127,8 +127,9 @@ void Scheduler::runTimer(TargetTimers& entry, std::size_t index, float dt) {
 
 void Scheduler::mergePendingUpdates() {
     for (UpdateEntry* entry : m_pendingUpdates) {
-        auto at = std::upper_bound(m_updates.begin(), m_updates.end(), entry,
-                                   [](const UpdateEntry* a, const UpdateEntry* b) { return a->priority < b->priority; });
+        auto at = std::upper_bound(
+            m_updates.begin(), m_updates.end(), entry,
+            [](const UpdateEntry* a, const UpdateEntry* b) { return a->priority < b->priority; });
         m_updates.insert(at, entry);
     }
     m_pendingUpdates.clear();
@@ -180,7 +181,8 @@ Scheduler::TargetTimers& Scheduler::timersFor(Ref* target, bool paused) {
     return *entry;
 }
 
-Scheduler::Timer* Scheduler::findTimer(TargetTimers& entry, SEL_SCHEDULE selector, const std::string* key) const {
+Scheduler::Timer* Scheduler::findTimer(TargetTimers& entry, SEL_SCHEDULE selector,
+                                       const std::string* key) const {
     for (Timer* timer : entry.timers) {
         if (timer->dead) continue;
         if (key ? (!timer->selector && timer->key == *key) : timer->selector == selector) return timer;
@@ -208,8 +210,8 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
     schedule(selector, target, interval, kRepeatForever, 0.f, paused);
 }
 
-void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key, float interval,
-                         unsigned int repeat, float delay, bool paused) {
+void Scheduler::schedule(std::function<void(float)> callback, Ref* target, const std::string& key,
+                         float interval, unsigned int repeat, float delay, bool paused) {
     if (!callback || !target || key.empty()) {
         ENG_LOGE("Scheduler", "schedule: null callback, target or empty key (%s)", key.c_str());
         return;

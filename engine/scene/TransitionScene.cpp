@@ -26,7 +26,9 @@ TransitionScene::~TransitionScene() {
     if (m_outScene) m_outScene->release();
 }
 
-void TransitionScene::setOutScene(Scene* outScene) { assignRetained(m_outScene, outScene); }
+void TransitionScene::setOutScene(Scene* outScene) {
+    assignRetained(m_outScene, outScene);
+}
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
@@ -39,7 +41,9 @@ void TransitionScene::startEffect() {
     scheduleOnce(schedule_selector(TransitionScene::onFinishTimer), m_duration);
 }
 
-void TransitionScene::onFinishTimer(float) { finish(); }
+void TransitionScene::onFinishTimer(float) {
+    finish();
+}
 
 void TransitionScene::finish() {
     if (m_finished) return;
