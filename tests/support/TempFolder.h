@@ -28,7 +28,8 @@ public:
     std::string write(const std::string& relative, std::string_view contents) const {
         std::string full = *this / relative;
         std::filesystem::create_directories(std::filesystem::path(full).parent_path());
-        std::ofstream(full, std::ios::binary).write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        std::ofstream(full, std::ios::binary)
+            .write(contents.data(), static_cast<std::streamsize>(contents.size()));
         return full;
     }
 

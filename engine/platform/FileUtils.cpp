@@ -1,0 +1,243 @@
+#include "engine/platform/FileUtils.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<FileUtils> g_instance;
+
+std::string withTrailingSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    return path;
+}
+
+bool isAbsolute(const std::string& name) {
+    return !name.empty() && name.front() == '/';
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::string executableFolder() {
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : exe.parent_path().string();
+}
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return {};
+}
+
+std::string environmentWritableFolder() {
+    if (const char* data = std::getenv("YUMBLY_DATA_DIR"); data && *data) return data;
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/yumbly";
+    std::string home = homeFolder();
+    return home.empty() ? std::string() : home + "/.local/share/yumbly";
+}
+
+bool writeAll(int fd, std::string_view contents) {
+    const char* cursor = contents.data();
+    size_t left = contents.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, cursor, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        cursor += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    if (!g_instance) g_instance.reset(new FileUtils());
+    return g_instance.get();
+}
+
+void FileUtils::destroyInstance() {
+    g_instance.reset();
+}
+
+FileUtils::FileUtils() {
+    std::string resources = locateResourceFolder();
+    if (!resources.empty()) m_searchPaths.push_back(withTrailingSlash(resources));
+}
+
+std::string FileUtils::locateResourceFolder(const std::string& fallback) {
+    if (const char* env = std::getenv("YUMBLY_RESOURCES"); env && *env) {
+        if (isDirectoryExist(env)) return env;
+        ENG_LOGW("FileUtils", "YUMBLY_RESOURCES is not a folder (%s)", env);
+    }
+    std::string folder = executableFolder();
+    for (int level = 0; level < 3 && !folder.empty(); ++level) {
+        std::string candidate = folder + "/Resources";
+        if (isDirectoryExist(candidate)) return candidate;
+        folder = fs::path(folder).parent_path().string();
+    }
+    return !fallback.empty() && isDirectoryExist(fallback) ? fallback : std::string();
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    m_searchPaths.clear();
+    for (const std::string& path : paths) addSearchPath(path);
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::string entry = withTrailingSlash(path);
+    if (std::find(m_searchPaths.begin(), m_searchPaths.end(), entry) != m_searchPaths.end()) return;
+    if (front) {
+        m_searchPaths.insert(m_searchPaths.begin(), entry);
+    } else {
+        m_searchPaths.push_back(entry);
+    }
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    if (isAbsolute(name) || m_searchPaths.empty()) return isRegularFile(name) ? name : std::string();
+    for (const std::string& folder : m_searchPaths) {
+        std::string candidate = folder + name;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_directory(path, error);
+}
+
+bool FileUtils::readFile(const std::string& name, std::string& contents) const {
+    std::string path = fullPathForFilename(name);
+    if (path.empty()) {
+        ENG_LOGW("FileUtils", "file not found (%s)", name.c_str());
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ENG_LOGW("FileUtils", "cannot open file (%s)", path.c_str());
+        return false;
+    }
+    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        ENG_LOGW("FileUtils", "cannot read file (%s)", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::string contents;
+    return readFile(name, contents) ? contents : std::string();
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    std::string contents;
+    if (!readFile(name, contents)) return {};
+    return {contents.begin(), contents.end()};
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& folder, const std::string& suffix) const {
+    std::vector<std::string> folders;
+    if (isAbsolute(folder) || m_searchPaths.empty()) {
+        folders.push_back(folder);
+    } else {
+        for (const std::string& root : m_searchPaths) folders.push_back(root + folder);
+    }
+    std::vector<std::string> names;
+    for (const std::string& path : folders) {
+        std::error_code error;
+        for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+            std::error_code typeError;
+            if (!it->is_regular_file(typeError)) continue;
+            std::string name = it->path().filename().string();
+            if (name.size() >= suffix.size() &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                names.push_back(std::move(name));
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string folder =
+        m_writablePathOverride.empty() ? environmentWritableFolder() : m_writablePathOverride;
+    if (folder.empty()) {
+        ENG_LOGE("FileUtils", "no writable folder (HOME is not set)");
+        return {};
+    }
+    if (!createDirectories(folder)) {
+        ENG_LOGE("FileUtils", "cannot create the writable folder (%s)", folder.c_str());
+        return {};
+    }
+    return withTrailingSlash(folder);
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+    m_writablePathOverride = path;
+}
+
+bool FileUtils::createDirectories(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return isDirectoryExist(path);
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_view contents) {
+    std::string temporary = fullPath + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        ENG_LOGE("FileUtils", "cannot create %s (%s)", temporary.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+        ENG_LOGE("FileUtils", "cannot write %s (%s)", fullPath.c_str(), std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    std::string folder = fs::path(fullPath).parent_path().string();
+    if (!syncFolder(folder.empty() ? "." : folder)) {
+        ENG_LOGW("FileUtils", "cannot sync folder of %s (%s)", fullPath.c_str(), std::strerror(errno));
+    }
+    return true;
+}
+
+}  // namespace eng
