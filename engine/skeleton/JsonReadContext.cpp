@@ -12,7 +12,10 @@ JsonReadContext::Scope::Scope(JsonReadContext& context, std::string element) : m
 }
 
 JsonReadContext::Scope::Scope(JsonReadContext& context, int index) : m_context(context) {
-    m_context.m_path.push_back("[" + std::to_string(index) + "]");
+    std::string element = "[";
+    element += std::to_string(index);
+    element += ']';
+    m_context.m_path.push_back(std::move(element));
 }
 
 JsonReadContext::Scope::~Scope() {

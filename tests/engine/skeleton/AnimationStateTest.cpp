@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "SkeletonTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace {
 
 using eng::AnimationEventType;
-using skeleton_test::LogCapture;
 
 // "still" and "turned" hold the bone at 0 and 90 degrees for one second; "beat" lasts
 // one second with events at its start, middle and end.
@@ -30,9 +30,13 @@ protected:
             std::string line = std::string(kinds[static_cast<int>(e.type)]) + " " + e.animation->getName();
             if (e.type == AnimationEventType::Event) line += " " + e.event->data->name;
             if (e.type == AnimationEventType::Event || e.type == AnimationEventType::Complete) {
-                line += " " + std::to_string(e.loopCount);
+                line += ' ';
+                line += std::to_string(e.loopCount);
             }
-            if (e.trackIndex != 0) line += " track " + std::to_string(e.trackIndex);
+            if (e.trackIndex != 0) {
+                line += " track ";
+                line += std::to_string(e.trackIndex);
+            }
             heard.push_back(line);
             if (onHeard) onHeard(e);
         });
@@ -200,8 +204,8 @@ TEST_F(AnimationStateTest, UnknownNamesAndBadTracksLogAndReturnNull) {
     EXPECT_FALSE(state.getData().setMix("beat", "fly", 1.f));
     EXPECT_EQ(state.getCurrent(7), nullptr);
     state.clearTrack(7);
-    EXPECT_EQ(log.lines().size(), 5u) << log.joined();
-    EXPECT_NE(log.joined().find("AnimationState: no animation named fly"), std::string::npos);
+    EXPECT_EQ(log.getLines().size(), 5u);
+    EXPECT_NE(log.count("AnimationState: no animation named fly"), 0u);
     EXPECT_EQ(state.getTrackCount(), 0);
 }
 

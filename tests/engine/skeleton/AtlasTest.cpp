@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SkeletonTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonHooks.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 using eng::Atlas;
 using eng::AtlasPage;
-using skeleton_test::LogCapture;
 
 class AtlasTest : public ::testing::Test {
 protected:
@@ -100,8 +100,8 @@ TEST_F(AtlasTest, MalformedTextGivesNullAndNamesTheLine) {
     for (const Case& c : cases) {
         LogCapture log;
         EXPECT_EQ(Atlas::createFromText(c.text, "", "bad.atlas"), nullptr) << c.text;
-        EXPECT_NE(log.joined().find(c.expected), std::string::npos) << log.joined();
-        EXPECT_NE(log.joined().find("Atlas: "), std::string::npos);
+        EXPECT_NE(log.count(c.expected), 0u);
+        EXPECT_NE(log.count("Atlas: "), 0u);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(AtlasTest, AMissingFileIsReportedThroughTheReadHook) {
     LogCapture log;
     EXPECT_EQ(Atlas::createFromFile("nowhere/x.atlas"), nullptr);
     EXPECT_EQ(asked, "nowhere/x.atlas");
-    EXPECT_NE(log.joined().find("cannot read file (nowhere/x.atlas)"), std::string::npos);
+    EXPECT_NE(log.count("cannot read file (nowhere/x.atlas)"), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SkeletonTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/RotateTimeline.h"
 #include "engine/skeleton/Skeleton.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-using skeleton_test::LogCapture;
 using skeleton_test::readSkeleton;
 
 const char* kDocument = R"({
@@ -72,7 +72,7 @@ TEST(SkeletonJsonTest, ReadsSetupPoseSkinsEventsAndAnimations) {
     EXPECT_FLOAT_EQ(region->getScaleX(), 2.f);
     EXPECT_FLOAT_EQ(region->getColor().g, 1.f);
     EXPECT_EQ(data->getDefaultSkin()->getAttachment(0, "box"), nullptr);
-    EXPECT_NE(log.joined().find("skipped boundingbox attachment"), std::string::npos) << log.joined();
+    EXPECT_NE(log.count("skipped boundingbox attachment"), 0u);
     auto* spark = static_cast<eng::RegionAttachment*>(data->getDefaultSkin()->getAttachment(1, "spark"));
     ASSERT_TRUE(spark);
     EXPECT_EQ(spark->getPath(), "effects/spark");
@@ -147,10 +147,10 @@ TEST(SkeletonJsonTest, FaultsGiveNullDataAndOneLineWithSourceAndPlace) {
     for (const Case& c : cases) {
         LogCapture log;
         EXPECT_EQ(readSkeleton(c.json), nullptr) << c.json;
-        ASSERT_EQ(log.lines().size(), 1u) << log.joined();
-        EXPECT_NE(log.lines()[0].find(c.expected), std::string::npos) << log.lines()[0];
-        EXPECT_NE(log.lines()[0].find("SkeletonJson: "), std::string::npos);
-        EXPECT_NE(log.lines()[0].find("(fixture)"), std::string::npos);
+        ASSERT_EQ(log.getLines().size(), 1u);
+        EXPECT_NE(log.getLines()[0].find(c.expected), std::string::npos) << log.getLines()[0];
+        EXPECT_NE(log.getLines()[0].find("SkeletonJson: "), std::string::npos);
+        EXPECT_NE(log.getLines()[0].find("(fixture)"), std::string::npos);
     }
 }
 
@@ -174,7 +174,7 @@ TEST(SkeletonJsonTest, ReadsFilesThroughTheHookAndFindsRegionsInTheAtlas) {
     ASSERT_TRUE(body);
     EXPECT_FLOAT_EQ(body->getWidth(), 16.f);  // no size in the document: the region's
     EXPECT_EQ(data->getDefaultSkin()->getAttachment(0, "hat"), nullptr);
-    EXPECT_NE(log.joined().find("no atlas region hat"), std::string::npos);
+    EXPECT_NE(log.count("no atlas region hat"), 0u);
     EXPECT_EQ(reader.readSkeletonDataFile("other.json"), nullptr);
     EXPECT_EQ(reader.getError(), "cannot read file");
 }

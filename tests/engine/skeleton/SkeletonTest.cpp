@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "SkeletonTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace {
 
-using skeleton_test::LogCapture;
 
 const char* kDocument = R"({
   "bones": [{"name": "root"}],
@@ -59,9 +59,9 @@ TEST_F(SkeletonTest, UnknownNamesLogAndFail) {
     EXPECT_FALSE(skeleton.setAttachment("tail", "x"));
     EXPECT_FALSE(skeleton.setAttachment("hand", "spoon"));
     EXPECT_EQ(skeleton.getAttachment("hand", "spoon"), nullptr);
-    EXPECT_EQ(log.lines().size(), 5u) << log.joined();
-    EXPECT_NE(log.joined().find("Skeleton: no skin named ninja"), std::string::npos);
-    EXPECT_NE(log.joined().find("Skeleton: no attachment spoon for slot hand"), std::string::npos);
+    EXPECT_EQ(log.getLines().size(), 5u);
+    EXPECT_NE(log.count("Skeleton: no skin named ninja"), 0u);
+    EXPECT_NE(log.count("Skeleton: no attachment spoon for slot hand"), 0u);
 }
 
 }  // namespace

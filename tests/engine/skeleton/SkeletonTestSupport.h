@@ -2,9 +2,7 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/skeleton/AttachmentLoader.h"
 #include "engine/skeleton/RegionAttachment.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -29,26 +27,5 @@ inline std::unique_ptr<eng::SkeletonData> readSkeleton(const std::string& json, 
     reader.setScale(scale);
     return reader.readSkeletonData(json, "fixture");
 }
-
-// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        lines().clear();
-        eng::setLogSink([](eng::LogLevel, const char* tag, const char* message) {
-            lines().push_back(std::string(tag) + ": " + message);
-        });
-    }
-    ~LogCapture() { eng::setLogSink(nullptr); }
-    static std::vector<std::string>& lines() {
-        static std::vector<std::string> captured;
-        return captured;
-    }
-    std::string joined() const {
-        std::string all;
-        for (const auto& line : lines()) all += line + "\n";
-        return all;
-    }
-};
 
 }  // namespace skeleton_test
