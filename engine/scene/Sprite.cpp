@@ -128,7 +128,8 @@ void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     m_rectRotated = rotated;
     m_rect = clampedToTexture(rect, rotated);
-    setContentSize(untrimmedSize);
+    // A clamped rectangle shows only what exists; it has nothing to be trimmed from.
+    setContentSize(m_rect == rect ? untrimmedSize : m_rect.size);
     updateQuadVertices();
     updateQuadTexCoords();
 }
@@ -275,11 +276,7 @@ void Sprite::updateQuadTexCoords() {
 
 void Sprite::computeWorldQuad(const AffineTransform& t, V3F_C4B_T2F_Quad& out) const {
     out = m_quad;
-    for (V3F_C4B_T2F* v : {&out.tl, &out.bl, &out.tr, &out.br}) {
-        float x = v->x, y = v->y;
-        v->x = t.a * x + t.c * y + t.tx;
-        v->y = t.b * x + t.d * y + t.ty;
-    }
+    transformQuad(t, out);
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

@@ -1,1 +1,87 @@
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/Image.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using eng::Color4B;
+using eng::Image;
+
+// Images need no GL context.
+class ImageTest : public ::testing::Test {
+protected:
+    // A 4 x 2 image: a gradient of reds, one half-transparent pixel, one clear pixel.
+    static Image* sample(bool premultiplied) {
+        const uint8_t rgba[] = {255, 0, 0, 255, 200, 10, 0, 255, 150, 20, 0, 255, 100, 30, 0, 255,
+                                200, 100, 50, 128, 0, 0, 0, 0, 10, 20, 30, 255, 40, 50, 60, 255};
+        return Image::createWithRawData(rgba, 4, 2, premultiplied);
+    }
+    static bool near(Color4B a, Color4B b, int tolerance) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+    }
+    TempFolder files;
+};
+
+TEST_F(ImageTest, PngRoundTripPremultipliesOnDecode) {
+    std::string path = files / "sample.png";
+    ASSERT_TRUE(sample(false)->saveToFile(path));
+    Image* decoded = Image::createWithImageFile(path);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->getWidth(), 4);
+    EXPECT_EQ(decoded->getHeight(), 2);
+    EXPECT_TRUE(decoded->hasAlpha());
+    EXPECT_TRUE(decoded->isPremultipliedAlpha());
+    EXPECT_EQ(decoded->getPixel(1, 0), (Color4B{200, 10, 0, 255}));
+    EXPECT_EQ(decoded->getPixel(0, 1), (Color4B{100, 50, 25, 128}));
+    EXPECT_EQ(decoded->getPixel(1, 1), (Color4B{0, 0, 0, 0}));
+}
+
+TEST_F(ImageTest, PngWithoutAlphaIsOpaque) {
+    std::string path = files / "opaque.png";
+    ASSERT_TRUE(sample(false)->saveToFile(path, false));
+    Image* decoded = Image::createWithImageFile(path);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_FALSE(decoded->hasAlpha());
+    EXPECT_EQ(decoded->getPixel(0, 1), (Color4B{200, 100, 50, 255}));
+}
+
+TEST_F(ImageTest, JpegRoundTripKeepsColoursCloseAndDropsAlpha) {
+    std::vector<uint8_t> flat(32 * 32 * 4);
+    for (size_t i = 0; i < flat.size(); i += 4) flat[i] = 200, flat[i + 1] = 120, flat[i + 2] = 40, flat[i + 3] = 255;
+    std::string path = files / "flat.jpg";
+    ASSERT_TRUE(Image::createWithRawData(flat.data(), 32, 32, true)->saveToFile(path));
+    Image* decoded = Image::createWithImageFile(path);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_FALSE(decoded->hasAlpha());
+    EXPECT_TRUE(near(decoded->getPixel(16, 16), {200, 120, 40, 255}, 3));
+}
+
+TEST_F(ImageTest, BadInputGivesNullAndOneLogLineNamingTheFile) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {{"empty.png", ""},
+                          {"text.png", "hello"},
+                          {"truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+                          {"truncated.jpg", std::string("\xff\xd8\xff\xe0\0\x10JFIF", 10)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = files.write(c.name, c.bytes);
+        LogCapture log;
+        EXPECT_EQ(Image::createWithImageFile(path), nullptr);
+        EXPECT_EQ(log.getLines().size(), 1u);
+        EXPECT_EQ(log.count(c.name), 1u);
+    }
+    LogCapture log;
+    EXPECT_FALSE(sample(true)->saveToFile(files / "picture.bmp"));
+    EXPECT_FALSE(sample(true)->saveToFile(files / "missing-folder/picture.png"));
+    EXPECT_EQ(log.getLines().size(), 2u);
+}
+
+}  // namespace

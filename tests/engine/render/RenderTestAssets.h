@@ -1,62 +1,61 @@
 #pragma once
 
-// Pictures and text files that render tests write for themselves into a fresh folder.
+// Pictures render tests write for themselves, and the fixture they share.
 
-#include <stdlib.h>
-
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/render/Image.h"
+#include "tests/support/HeadlessGLFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace yumbly::test {
 
-inline const std::string& assetFolder() {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/yumbly-render-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    return folder;
-}
+inline constexpr eng::Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 
-inline std::string assetPath(const std::string& name) { return assetFolder() + "/" + name; }
-
-inline std::string writeText(const std::string& name, const std::string& text) {
-    std::string path = assetPath(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
-// A width x height PNG whose quadrants are red (top-left), green (top-right),
-// blue (bottom-left) and white (bottom-right), opaque.
-inline std::string writeQuadrantPng(const std::string& name, int width, int height) {
+// Writes a PNG whose pixel (x, y), y from the top, is paint(x, y) in straight alpha.
+template <typename Paint>
+std::string writePng(const TempFolder& folder, const std::string& name, int width, int height, Paint paint) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            bool left = x < width / 2, top = y < height / 2;
-            eng::Color4B c = top ? (left ? eng::Color4B{255, 0, 0, 255} : eng::Color4B{0, 255, 0, 255})
-                                 : (left ? eng::Color4B{0, 0, 255, 255} : eng::Color4B{255, 255, 255, 255});
+            eng::Color4B c = paint(x, y);
             uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
         }
     }
-    std::string path = assetPath(name);
+    std::string path = folder / name;
     eng::Image::createWithRawData(pixels.data(), width, height, false)->saveToFile(path);
     return path;
 }
 
-// A PNG of one colour (straight alpha as written to the file).
-inline std::string writeSolidPng(const std::string& name, int width, int height, eng::Color4B color) {
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = color.r, pixels[i + 1] = color.g, pixels[i + 2] = color.b, pixels[i + 3] = color.a;
-    }
-    std::string path = assetPath(name);
-    eng::Image::createWithRawData(pixels.data(), width, height, false)->saveToFile(path);
-    return path;
+// Quadrants red (top-left), green (top-right), blue (bottom-left), white (bottom-right).
+inline std::string writeQuadrantPng(const TempFolder& folder, const std::string& name, int width, int height) {
+    return writePng(folder, name, width, height, [&](int x, int y) {
+        bool left = x < width / 2, top = y < height / 2;
+        return top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite);
+    });
+}
+
+inline std::string writeSolidPng(const TempFolder& folder, const std::string& name, int width, int height,
+                                 eng::Color4B color) {
+    return writePng(folder, name, width, height, [&](int, int) { return color; });
+}
+
+// A pixel test with its own folder of written files.
+class RenderTest : public HeadlessGLFixture {
+protected:
+    // The pixel at a design point (y up) of the last frame.
+    eng::Color4B screenPixel(eng::Image* screen, int x, int y) const { return screen->getPixel(x, kHeight - 1 - y); }
+
+    TempFolder files;
+};
+
+// gtest prints colours readably.
+inline std::string describe(const eng::Color4B& c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
 }
 
 }  // namespace yumbly::test

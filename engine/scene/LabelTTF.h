@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/TextRasterizer.h"
+#include "engine/scene/Sprite.h"
+
+namespace eng {
+
+// A TrueType text label: a sprite whose texture is the rendered text (white glyphs
+// tinted by the label's colour and opacity). The texture is rendered again only when
+// the text, font, size, box or alignment changes.
+class LabelTTF : public Sprite {
+public:
+    static LabelTTF* create();  // empty text, "Arial" 12
+    static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize);
+    // With a box: the text wraps at its width and aligns inside it.
+    static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment,
+                            TextVAlignment vAlignment = TextVAlignment::Top);
+    bool init() override;
+    // False (one log line naming the font) when the font cannot be found or used.
+    bool initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                        const Size& dimensions = Size(), TextHAlignment hAlignment = TextHAlignment::Left,
+                        TextVAlignment vAlignment = TextVAlignment::Top);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return m_definition.text; }
+    void setFontName(const std::string& fontName);
+    const std::string& getFontName() const { return m_definition.fontName; }
+    void setFontSize(float fontSize);
+    float getFontSize() const { return m_definition.fontSize; }
+    void setDimensions(const Size& dimensions);
+    const Size& getDimensions() const { return m_definition.dimensions; }
+    void setHorizontalAlignment(TextHAlignment alignment);
+    TextHAlignment getHorizontalAlignment() const { return m_definition.hAlignment; }
+    void setVerticalAlignment(TextVAlignment alignment);
+    TextVAlignment getVerticalAlignment() const { return m_definition.vAlignment; }
+
+protected:
+    LabelTTF() = default;
+
+private:
+    // Renders the definition into a new texture; false when the font failed.
+    bool updateTexture();
+
+    TextDefinition m_definition;
+};
+
+}  // namespace eng
