@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -193,7 +195,9 @@ TEST_F(MenuTest, ReplacingTheNormalImageResizesTheItem) {
     EXPECT_EQ(music->getNormalImage()->getAnchorPoint(), (Vec2{0, 0}));
     music->selected();
     EXPECT_FALSE(music->getNormalImage()->isVisible());
+    LogCapture log;
     EXPECT_EQ(MenuItemSprite::create(nullptr, nullptr), nullptr) << "an item needs a normal image";
+    EXPECT_EQ(log.count("MenuItemSprite: no normal image"), 1u);
 }
 
 TEST_F(MenuTest, LeavingTheSceneDropsTheSelection) {

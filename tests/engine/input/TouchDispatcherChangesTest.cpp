@@ -1,5 +1,7 @@
 #include "TouchRecorder.h"
 
+#include "tests/support/LogCapture.h"
+
 namespace {
 
 using eng::TouchPhase;
@@ -78,9 +80,11 @@ TEST_F(TouchDispatcherChangesTest, RemoveThenAddDuringADispatchLeavesOneFreshReg
     EXPECT_EQ(take(), (Journal{"juggler began 1"})) << "the fresh registration did not claim touch 1";
 
     juggler->onEvent = nullptr;
+    LogCapture log;
     dispatcher()->addTargetedDelegate(juggler, 0, false);
     touches(TouchPhase::Began, {2});
     EXPECT_EQ(take(), (Journal{"juggler began 2"})) << "a second registration of the same kind is ignored";
+    EXPECT_EQ(log.count("TouchDispatcher: handler already registered"), 1u);
 }
 
 TEST_F(TouchDispatcherChangesTest, RemovingEverythingDuringADispatchStopsIt) {
