@@ -19,6 +19,7 @@ protected:
 
 TEST_F(TransitionFadeTest, LifecycleCallsComeAtTheStartAndTheEndOfTheFade) {
     ProbeScene* outgoing = probe("out");
+    outgoing->retain();  // looked at after the fade dropped it
     director->runWithScene(outgoing);
     stepFrames(1);  // frame 0
     EXPECT_EQ(journal, (Journal{"0:out.enter", "0:out.enterDone"}));
@@ -52,6 +53,7 @@ TEST_F(TransitionFadeTest, LifecycleCallsComeAtTheStartAndTheEndOfTheFade) {
     EXPECT_EQ(director->getRunningScene(), incoming);
     EXPECT_TRUE(incoming->isRunning());
     EXPECT_FALSE(outgoing->isRunning());
+    outgoing->release();
 }
 
 TEST_F(TransitionFadeTest, AFadeWithoutDurationSwitchesWithinTwoFrames) {
