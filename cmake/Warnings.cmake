@@ -1,6 +1,10 @@
 # Warnings for the project's own targets; call yumbly_warnings(target).
 function(yumbly_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 at -O3 reports false overlaps inside std::string concatenation.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(YUMBLY_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
