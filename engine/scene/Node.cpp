@@ -86,6 +86,10 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    // Held and marked for the duration: an exit handler may try to remove the child again.
+    if (child->m_detaching) return;
+    child->m_detaching = true;
+    child->retain();
     if (m_running) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -93,9 +97,12 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     // Looked up again: exit handlers may have rearranged the siblings.
     auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
-    m_children.erase(it);
-    child->m_parent = nullptr;
+    if (it != m_children.end()) {
+        m_children.erase(it);
+        child->m_parent = nullptr;
+        child->release();
+    }
+    child->m_detaching = false;
     child->release();
 }
 

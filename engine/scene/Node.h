@@ -168,7 +168,6 @@ public:
     ActionManager* getActionManager() const;
 
 protected:
-    void setParent(Node* parent) { m_parent = parent; }
     void markTransformDirty() { m_transformDirty = m_inverseDirty = true; }
 
 private:
@@ -195,6 +194,7 @@ private:
     bool m_ignoreAnchorPointForPosition = false;
     bool m_visible = true;
     bool m_running = false;
+    bool m_detaching = false;  // being removed from its parent right now
 
     Color3B m_color;
     Color3B m_displayedColor;

@@ -79,7 +79,6 @@ private:
     TargetTimers* findTimers(const Ref* target) const;
     TargetTimers& timersFor(Ref* target, bool paused);
     Timer* findTimer(TargetTimers& entry, SEL_SCHEDULE selector, const std::string* key) const;
-    void addTimer(Ref* target, Timer timer, bool paused);
     void removeTimer(Timer& timer);
     void runTimers(TargetTimers& entry, float dt);
     void runTimer(TargetTimers& entry, std::size_t index, float dt);

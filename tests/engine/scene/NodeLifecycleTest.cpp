@@ -138,3 +138,19 @@ TEST_F(NodeLifecycleTest, VisitDrawsNegativeZBeforeTheNodeAndSkipsInvisibleSubtr
     root->visit(renderer, AffineTransform::identity());
     EXPECT_EQ(order, (std::vector<int>{-1, 0, 2, 1}));
 }
+
+TEST_F(NodeLifecycleTest, AChildThatLeavesItsParentFromItsOwnExitIsRemovedOnce) {
+    Scene* scene = runScene();
+    class Leaver : public Node {
+    public:
+        void onExit() override {
+            Node::onExit();
+            removeFromParent();
+        }
+    };
+    auto* leaver = new Leaver;
+    scene->addChild(leaver);
+    leaver->release();
+    scene->removeChild(leaver);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
