@@ -1,5 +1,7 @@
 #include "engine/scene/LayerColor.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/base/InitOrDrop.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
@@ -58,7 +60,13 @@ void LayerColor::updateColor() {
 void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!m_program) return;
     const Size& size = getContentSize();
-    auto corner = [&](float x, float y, const Color4B& color) {
+    // With a source factor of ONE the colours go premultiplied, so alpha in the target stays right.
+    bool premultiply = m_blend.src == GL_ONE;
+    auto corner = [&](float x, float y, Color4B color) {
+        if (premultiply) {
+            color = {static_cast<uint8_t>(color.r * color.a / 255), static_cast<uint8_t>(color.g * color.a / 255),
+                     static_cast<uint8_t>(color.b * color.a / 255), color.a};
+        }
         Vec2 p = nodeToWorld.apply(Vec2{x, y});
         return V3F_C4B_T2F{p.x, p.y, 0.f, color, 0.f, 0.f};
     };

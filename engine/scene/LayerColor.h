@@ -7,7 +7,8 @@ namespace eng {
 class GLProgram;
 
 // A layer filled with one colour (its colour and opacity). Window-sized unless given a
-// size. Drawn untextured with straight (non-premultiplied) alpha blending by default.
+// size. Drawn untextured; the colours are premultiplied whenever the blend function's
+// source factor is ONE (the default), straight otherwise.
 class LayerColor : public Layer {
 public:
     static LayerColor* create();  // transparent black
@@ -38,7 +39,7 @@ protected:
 
 private:
     GLProgram* m_program = nullptr;  // retained
-    BlendFunc m_blend = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    BlendFunc m_blend = BlendFunc::ALPHA_PREMULTIPLIED;
 };
 
 }  // namespace eng

@@ -54,7 +54,7 @@ void LayerGradient::updateColor() {
     float length = m_direction.length();
     if (length == 0.f) return;
     const float c = std::sqrt(2.f);
-    Vec2 u{-m_direction.x / length, m_direction.y / length};
+    Vec2 u = m_direction / length;
     if (m_compressed) u *= c / (std::fabs(u.x) + std::fabs(u.y));
     float opacity = getDisplayedOpacity() / 255.f;
     const Color3B& startRgb = getDisplayedColor();

@@ -52,6 +52,8 @@ protected:
         eng::FramePresenter::install(context());
         m_scene = eng::Scene::create();
         director->runWithScene(m_scene);
+        // The director enters a new scene at its next frame: have it running from the start.
+        stepFrame();
     }
 
     void TearDown() override {
