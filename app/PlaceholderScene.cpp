@@ -1,5 +1,9 @@
 #include "app/PlaceholderScene.h"
 
+#include "app/bridge/HostActionCodes.h"
+#include "app/utils/TQUtils.h"
+#include "engine/base/CreateFunc.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 
@@ -13,13 +17,40 @@ constexpr float kGroundHeight = 200.f;
 
 eng::Scene* PlaceholderScene::scene() {
     eng::Scene* scene = eng::Scene::create();
-    if (!scene) return nullptr;
+    PlaceholderScene* layer = create();
+    if (!scene || !layer) return nullptr;
     scene->setName(kName);
+    scene->addChild(layer);
+    return scene;
+}
+
+PlaceholderScene* PlaceholderScene::create() {
+    return eng::createAutoreleased<PlaceholderScene>();
+}
+
+bool PlaceholderScene::init() {
+    if (!eng::Layer::init()) return false;
+    const eng::Size size = getContentSize();
     eng::LayerColor* sky = eng::LayerColor::create(kSky);
     sky->setName("sky");
-    scene->addChild(sky);
-    eng::LayerColor* ground = eng::LayerColor::create(kGround, scene->getContentSize().width, kGroundHeight);
+    addChild(sky);
+    eng::LayerColor* ground = eng::LayerColor::create(kGround, size.width, kGroundHeight);
     ground->setName("ground");
-    scene->addChild(ground);
-    return scene;
+    addChild(ground);
+    if (eng::LabelTTF* title = eng::LabelTTF::create("Yumbly", "Arial", 96.f)) {
+        title->setName("title");
+        title->setColor({255, 255, 255});
+        title->setPosition(size.width / 2.f, size.height / 2.f + 80.f);
+        addChild(title);
+    }
+    setKeypadEnabled(true);
+    return true;
+}
+
+void PlaceholderScene::keyBackClicked() {
+    TQUtils::callaction_void(HostAction::HostRequest, "");
+}
+
+void PlaceholderScene::keyMenuClicked() {
+    TQUtils::callaction_void(HostAction::HostRequest, "");
 }

@@ -1,0 +1,45 @@
+#include "host/HeadlessRunner.h"
+
+#include <cstdio>
+
+#include "engine/platform/headless/HeadlessGLContext.h"
+#include "host/HostOptions.h"
+#include "host/scripted/DrivenRun.h"
+#include "host/session/GameSession.h"
+#include "host/session/HostAnswerThread.h"
+
+namespace host {
+
+int runHeadless(const HostOptions& given) {
+    HostOptions options = given;
+    if (!options.isDriven()) options.frames = kDefaultHeadlessFrames;
+    std::unique_ptr<eng::HeadlessGLContext> context =
+        eng::HeadlessGLContext::create(options.width, options.height);
+    if (!context || !context->makeCurrent()) {
+        std::fprintf(stderr,
+                     "yumbly: no off-screen GL context (Mesa's surfaceless EGL platform is needed)\n");
+        return 2;
+    }
+    int code = 2;
+    {
+        GameSession session(*context);
+        GameSession::Config config;
+        config.scene = options.scene;
+        config.manualClock = true;
+        config.startMillis = options.startMillis;
+        config.fixedSeed = true;
+        config.seed = options.seed;
+        config.mayQuit = options.monkeyEvents == 0;
+        if (session.start(config, options.width, options.height)) {
+            code = runDriven(session, options, [&session] {
+                // Host answers given so far belong to this frame, as they would on a device.
+                session.answers().drain();
+                session.stepFrame(1.f / 60.f);
+                return true;
+            });
+        }
+    }
+    return code;
+}
+
+}  // namespace host

@@ -1,0 +1,109 @@
+#include "host/HostOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace host {
+
+namespace {
+
+bool parseInt(const char* text, long low, long high, long& value) {
+    if (!text || !*text) return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return errno == 0 && *end == '\0' && value >= low && value <= high;
+}
+
+bool parseSize(const char* text, int& width, int& height) {
+    const char* x = text ? std::strchr(text, 'x') : nullptr;
+    if (!x) return false;
+    long w = 0, h = 0;
+    if (!parseInt(std::string(text, x).c_str(), 16, 16384, w) || !parseInt(x + 1, 16, 16384, h)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace
+
+bool parseStartTime(const std::string& text, int64_t& millis) {
+    std::tm local{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &local);
+    if (!end || *end != '\0') return false;
+    local.tm_isdst = -1;
+    std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1)) return false;
+    millis = static_cast<int64_t>(seconds) * 1000;
+    return true;
+}
+
+bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto needsValue = [&]() {
+            if (value) {
+                ++i;
+                return true;
+            }
+            error = "option " + arg + " needs a value";
+            return false;
+        };
+        auto fail = [&](const char* message) {
+            error = message;
+            return false;
+        };
+        long number = 0;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            if (!needsValue()) return false;
+            if (!parseInt(value, 0, INT_MAX, number)) return fail("--frames needs a count");
+            options.frames = static_cast<int>(number);
+        } else if (arg == "--monkey") {
+            if (!needsValue()) return false;
+            if (!parseInt(value, 1, INT_MAX, number)) return fail("--monkey needs a positive count");
+            options.monkeyEvents = static_cast<int>(number);
+        } else if (arg == "--seed") {
+            if (!needsValue()) return false;
+            if (!parseInt(value, 0, UINT_MAX, number)) return fail("--seed needs a number");
+            options.seed = static_cast<unsigned>(number);
+            options.seedGiven = true;
+        } else if (arg == "--scene") {
+            if (!needsValue()) return false;
+            options.scene = value;
+        } else if (arg == "--script") {
+            if (!needsValue()) return false;
+            options.script = value;
+        } else if (arg == "--start-time") {
+            if (!needsValue()) return false;
+            options.startTime = value;
+        } else if (arg == "--size") {
+            if (!needsValue()) return false;
+            if (!parseSize(value, options.width, options.height)) return fail("--size needs WIDTHxHEIGHT");
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (!parseStartTime(options.startTime, options.startMillis)) {
+        error = "--start-time needs YYYY-MM-DDTHH:MM:SS (" + options.startTime + ")";
+        return false;
+    }
+    return true;
+}
+
+const char* hostUsage() {
+    return "usage: yumbly [--headless] [--scene NAME] [--script FILE] [--frames N] [--monkey N] [--seed S]\n"
+           "              [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT]\n"
+           "Without --headless the game opens a window when a display is available.\n"
+           "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n";
+}
+
+}  // namespace host

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+// What `yumbly` was asked to do.
+struct HostOptions {
+    bool headless = false;
+    int frames = -1;       // -1: not given
+    std::string scene;     // start at this registered scene instead of the splash
+    std::string script;    // script file to play
+    int monkeyEvents = 0;  // random input events to send
+    unsigned seed = 1;     // random seed of the game and of the monkey
+    bool seedGiven = false;
+    std::string startTime = "2026-05-01T10:00:00";  // local time of the manual clock
+    int64_t startMillis = 0;                        // startTime as milliseconds since the epoch
+    int width = 1024;                               // frame size in pixels
+    int height = 768;
+    bool help = false;
+
+    // A scripted, monkey or counted run: manual clock, fixed seed, ends by itself.
+    bool isDriven() const { return !script.empty() || monkeyEvents > 0 || frames >= 0; }
+};
+
+// Parses the command line; false with `error` set (one line) when it cannot be understood.
+bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);
+// "2026-05-01T10:00:00" in local time -> milliseconds since the epoch; false when malformed.
+bool parseStartTime(const std::string& text, int64_t& millis);
+const char* hostUsage();
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+class ScriptRunner;
+class GameSession;
+
+// Random input at a seeded rate: taps, drags, two-finger pinches, device keys and trips to the
+// background. The same seed sends the same events at the same frames.
+class Monkey {
+public:
+    struct Report {
+        int sent = 0;
+        int taps = 0, drags = 0, pinches = 0, keys = 0, trips = 0;
+        int frames = 0;
+        bool quit = false;  // the game asked to quit (the player said yes)
+        std::string summary() const;
+    };
+
+    Monkey(GameSession& session, ScriptRunner& runner, unsigned seed);
+    // False when the run stopped early for another reason than the game quitting.
+    bool run(int events, Report& report);
+
+private:
+    bool pinch();
+
+    GameSession& m_session;
+    ScriptRunner& m_runner;
+    unsigned m_state;
+    int next(int n);  // 0 ... n - 1
+    float nextIn(float low, float high);
+};
+
+}  // namespace host

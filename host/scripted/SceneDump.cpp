@@ -1,0 +1,49 @@
+#include "host/scripted/SceneDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Node.h"
+#include "host/scripted/NodeQuery.h"
+
+namespace host {
+
+namespace {
+
+nlohmann::ordered_json describe(const eng::Node& node) {
+    float x = 0.f, y = 0.f;
+    NodeQuery::worldPosition(node, x, y);
+    nlohmann::ordered_json entry = {
+        {"class", NodeQuery::className(node)},
+        {"name", node.getName()},
+        {"tag", node.getTag()},
+        {"position", {x, y}},
+        {"size", {node.getContentSize().width, node.getContentSize().height}},
+        {"visible", node.isVisible()},
+        {"opacity", node.getOpacity()},
+        {"zOrder", node.getZOrder()},
+    };
+    std::string text;
+    if (NodeQuery::labelText(node, text)) entry["text"] = text;
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    for (const eng::Node* child : node.getChildren()) children.push_back(describe(*child));
+    entry["children"] = std::move(children);
+    return entry;
+}
+
+}  // namespace
+
+std::string dumpSceneTree(eng::Node* root) {
+    return root ? describe(*root).dump(2) : std::string("null");
+}
+
+bool saveSceneDump(eng::Node* root, const std::string& path) {
+    if (!eng::FileUtils::writeFileAtomically(path, dumpSceneTree(root) + "\n")) {
+        ENG_LOGW("SceneDump", "cannot write the scene dump (%s)", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace host
