@@ -8,6 +8,7 @@
 //   5. music and effects with persistent mute switches  (TQUtilsMusic.cpp, TQUtilsEffects.cpp)
 //   6. the action protocol with the host                 (TQUtilsBridge.cpp)
 //   7. scene switches                                    (TQUtilsScene.cpp)
+//   8. screen capture                                    (TQUtilsCapture.cpp)
 
 #include <cstdint>
 #include <string>
@@ -177,4 +178,9 @@ public:
     // Replaces the running scene; with a duration through a fade via black.
     static void showScene(eng::Scene* scene, float duration);
     static void showScene(eng::TransitionScene* transitionScene);
+
+    // ---- 8. Screen capture ----
+
+    // True only while a capture draws: clipping layers then keep their last scissor rectangle.
+    static bool s_isCaptureScreen;
 };

@@ -1,0 +1,3 @@
+#include "app/utils/TQUtils.h"
+
+bool TQUtils::s_isCaptureScreen = false;
