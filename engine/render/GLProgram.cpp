@@ -71,6 +71,13 @@ unsigned GLProgram::compile(unsigned type, const char* source) {
     std::string text = type == GL_FRAGMENT_SHADER ? withDefaultPrecision(source) : std::string(source);
     const char* sources[] = {text.c_str()};
     unsigned shader = glCreateShader(type);
+    if (!shader) {
+        // Nodes made before the host has a GL context (logic-only tests) simply draw nothing.
+        static bool reported = false;
+        if (!reported) ENG_LOGW(kTag, "no current GL context; programs are not built");
+        reported = true;
+        return 0;
+    }
     glShaderSource(shader, 1, sources, nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
