@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> kNotSources = {"manifest.txt", "README.md", "contact_sheet", "contact_sheet.py"};
+const std::set<std::string> kNotSources = {"manifest.txt",     "README.md", "contact_sheet",
+                                           "contact_sheet.py", "preview",   "preview.py"};
 
 bool isHexHash(const std::string& text) {
     return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {

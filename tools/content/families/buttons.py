@@ -85,6 +85,18 @@ def icon_photo(ctx, cx, cy, s):
     D.paint(ctx, hills, fill=P.GREEN, width=s * 0.03)
     D.paint(ctx, D.circle(cx + s * 0.14, cy - s * 0.11, s * 0.06), fill=P.YELLOW, width=s * 0.03)
 
+def icon_check(ctx, cx, cy, s):
+    tick = D.polygon([(cx - s * 0.28, cy - s * 0.02), (cx - s * 0.16, cy - s * 0.14), (cx - s * 0.06, cy + s * 0.0),
+                      (cx + s * 0.2, cy - s * 0.28), (cx + s * 0.31, cy - s * 0.16), (cx - s * 0.06, cy + s * 0.24)])
+    _glyph(ctx, tick, s)
+
+def icon_cart(ctx, cx, cy, s):
+    basket = D.polygon([(cx - s * 0.30, cy - s * 0.18), (cx + s * 0.30, cy - s * 0.18), (cx + s * 0.22, cy + s * 0.10),
+                        (cx - s * 0.20, cy + s * 0.10)])
+    wheels = D.union(D.circle(cx - s * 0.13, cy + s * 0.22, s * 0.07), D.circle(cx + s * 0.15, cy + s * 0.22, s * 0.07))
+    _glyph(ctx, D.union(basket, wheels), s)
+    D.paint(ctx, D.rounded_rect(cx - s * 0.36, cy - s * 0.27, s * 0.14, s * 0.08, s * 0.03), fill=P.WHITE, width=s * 0.03)
+
 # ---- the button template -------------------------------------------------------------
 
 def draw_button(ctx, w, h, colour, icon_name, pressed):
@@ -107,7 +119,7 @@ def draw_button(ctx, w, h, colour, icon_name, pressed):
 ICONS = {
     "menu": icon_menu, "close": icon_close, "home": icon_home, "note": icon_note,
     "note_off": icon_note_off, "camera": icon_camera, "more": icon_more, "share": icon_share,
-    "mail": icon_mail, "photo": icon_photo,
+    "mail": icon_mail, "photo": icon_photo, "check": icon_check, "cart": icon_cart,
 }
 
 # name (under button/), size in pixels, colour, icon
@@ -121,6 +133,8 @@ BUTTONS = [
     ("music_def_off", 96, D.mix(P.PURPLE, P.GREY, 0.65), "note_off"),
     ("camera", 96, P.PINK, "camera"),
     ("moregame", 96, P.YELLOW, "more"),
+    ("ok", 116, P.GREEN, "check"),
+    ("store", 116, P.YELLOW, "cart"),
     ("snapshot/close", 84, P.RED, "close"),
     ("snapshot/facebook", 128, P.BLUE, "share"),
     ("snapshot/email", 128, P.ORANGE, "mail"),

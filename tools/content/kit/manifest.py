@@ -12,7 +12,7 @@ HEADER = ("# Written by tools/content/generate; do not edit by hand.\n"
 
 # Every file below tools/content/ is a source except: names starting with a dot,
 # __pycache__ folders, and these files at the top of tools/content/.
-NOT_SOURCES = {"manifest.txt", "README.md", "contact_sheet", "contact_sheet.py"}
+NOT_SOURCES = {"manifest.txt", "README.md", "contact_sheet", "contact_sheet.py", "preview", "preview.py"}
 SKIPPED_DIR = "__pycache__"
 
 

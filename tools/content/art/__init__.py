@@ -1,0 +1,1 @@
+"""Drawings too large for one family module: the customers' body parts and faces."""

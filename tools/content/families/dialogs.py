@@ -1,0 +1,127 @@
+"""The station's dialogs: the journey end ("food/popup001.json", pictures in
+food/popup/) and the daily bonus ("food/DailyBonus.json", pictures in food/dailyBonus/).
+
+Both are boards with their title painted in; the numbers that change are labels. The
+stars "start001" ... "start003" and the stamps "ok001" ... "ok007" start hidden and
+are popped in by the code; empty star slots and the day cards stay underneath."""
+
+from kit import draw as D
+from kit import layout as L
+from kit import palette as P
+from kit.jobs import Job, png
+
+END_DIR, BONUS_DIR = "food/popup/", "food/dailyBonus/"
+END_SIZE, BONUS_SIZE = (620, 470), (800, 540)
+STARS = ((190, 318), (310, 342), (430, 318))
+DAY_GOLD = (15, 25, 30, 50, 100, 200, 500)
+CARD, BIG_CARD = (150, 170), (320, 170)
+DAYS_AT = ((145, 325), (315, 325), (485, 325), (655, 325), (145, 140), (315, 140), (570, 140))
+
+
+def _board(ctx, w, h, title, colour):
+    line = 6
+    panel = D.rounded_rect(line, 40, w - 2 * line, h - 40 - line, 44)
+    D.drop_shadow(ctx, panel, 0, 8, 0.3)
+    D.paint(ctx, panel, fill=D.vgradient(40, h, D.lighter(colour, 0.1), D.darker(colour, 0.15)), width=line)
+    D.paint(ctx, D.rounded_rect(26, 92, w - 52, h - 120, 30), fill=P.CREAM, line=D.darker(colour, 0.2), width=4)
+    ribbon = D.rounded_rect(w * 0.18, 8, w * 0.64, 72, 36)
+    D.drop_shadow(ctx, ribbon, 0, 5, 0.25)
+    D.paint(ctx, ribbon, fill=D.vgradient(8, 80, D.lighter(P.RED, 0.15), D.darker(P.RED, 0.1)), width=line)
+    D.shine(ctx, w / 2, 24, w * 0.26, 8, 0.55)
+    D.outlined_text(ctx, title, w / 2, 45, 40, P.WHITE, 5)
+    D.spark(ctx, w * 0.16, 30, 12)
+    D.spark(ctx, w * 0.85, 62, 9)
+
+
+def _star(ctx, cx, cy, r, fill, width):
+    D.paint(ctx, D.star(cx, cy + r * 0.06, r, r * 0.5), fill=fill, width=width)
+
+
+def draw_end_board(ctx, w, h):
+    _board(ctx, w, h, "Journey complete!", P.PURPLE)
+    for x, y in STARS:
+        _star(ctx, x, h - y, 50, D.mix(P.GREY, P.CREAM, 0.3), 5)
+    for y, caption in ((h - 215, "Guests"), (h - 140, "Gold")):
+        D.paint(ctx, D.rounded_rect(70, y - 30, w - 140, 60, 30), fill=D.lighter(P.PURPLE, 0.75))
+        D.outlined_text(ctx, caption, 200, y, 34, P.WHITE, 4, line=D.darker(P.PURPLE, 0.2))
+
+
+def draw_end_star(ctx, w, h):
+    _star(ctx, w / 2, h / 2, w / 2 - 6, D.vgradient(0, h, D.lighter(P.YELLOW, 0.3), P.GOLD_DEEP), 5)
+    D.shine(ctx, w / 2 - 6, h * 0.36, w * 0.16, h * 0.08, 0.7)
+    D.spark(ctx, w * 0.78, h * 0.22, 8)
+
+
+def end_layout():
+    w, h = END_SIZE
+    root = L.panel("Panel_journeyEnd", w, h, children=[
+        L.image("board", END_DIR + "board.png", w / 2, h / 2),
+        *[L.image(f"start00{i + 1}", END_DIR + "star.png", x, y, z=2, visible=False)
+          for i, (x, y) in enumerate(STARS)],
+        L.label("lblGuests", "0 / 4", 380, 215, 40, anchor=(0.0, 0.5), z=2),
+        L.label("lblGolds", "0", 380, 140, 40, anchor=(0.0, 0.5), z=2),
+        L.button("buttonOK", "button/ok.png", "button/ok_selected.png", w / 2, 56, z=3),
+        L.button("buttonStore", "button/store.png", "button/store_selected.png", w - 120, 56, z=3),
+    ])
+    return L.document(root)
+
+
+# ---- daily bonus ---------------------------------------------------------------------
+
+def draw_bonus_board(ctx, w, h):
+    _board(ctx, w, h, "Daily Bonus", P.BLUE)
+
+
+def _coin(ctx, cx, cy, r):
+    D.paint(ctx, D.circle(cx, cy, r), fill=D.vgradient(cy - r, cy + r, D.lighter(P.GOLD, 0.3), P.GOLD_DEEP), width=3)
+    D.paint(ctx, D.star(cx, cy, r * 0.5, r * 0.22), fill=D.lighter(P.GOLD, 0.5))
+
+
+def draw_day_card(ctx, w, h, day):
+    line = 5
+    card = D.rounded_rect(line, line, w - 2 * line, h - 2 * line, 24)
+    colour = P.ORANGE if day == 7 else P.SKY
+    D.paint(ctx, card, fill=D.vgradient(0, h, P.WHITE, D.lighter(colour, 0.55)), width=line)
+    D.paint(ctx, D.rounded_rect(line, line, w - 2 * line, 40, 20), fill=colour)
+    D.outlined_text(ctx, f"Day {day}", w / 2, 26, 26, P.WHITE, 3.5)
+    coins = (1, 2, 2, 3, 4, 5, 8)[day - 1]
+    for i in range(coins):
+        row, col = divmod(i, 4)
+        across = min(coins - row * 4, 4)
+        _coin(ctx, w / 2 + (col - (across - 1) / 2) * 28 - row * 8, 92 - row * 18 + (col % 2) * 4, 21)
+    D.outlined_text(ctx, f"+{DAY_GOLD[day - 1]}", w / 2, h - 34, 32, P.YELLOW, 4)
+
+
+def draw_stamp(ctx, w, h):
+    cx, cy, r = w / 2, h / 2, w / 2 - 8
+    ctx.translate(cx, cy)
+    ctx.rotate(-0.2)
+    ctx.translate(-cx, -cy)
+    D.paint(ctx, D.circle(cx, cy, r), fill=(*P.GREEN, 0.92), width=5)
+    D.paint(ctx, D.circle(cx, cy, r - 7), line=P.WHITE, width=2.5)
+    k = r / 42
+    tick = D.polygon([(cx - 26 * k, cy), (cx - 14 * k, cy - 12 * k), (cx - 4 * k, cy + 2 * k), (cx + 20 * k, cy - 24 * k),
+                      (cx + 31 * k, cy - 12 * k), (cx - 4 * k, cy + 24 * k)])
+    D.sticker(ctx, tick, P.WHITE, 3)
+
+
+def bonus_layout():
+    w, h = BONUS_SIZE
+    cards = [L.image(f"day00{d}", f"{BONUS_DIR}day{d}.png", *DAYS_AT[d - 1], z=1) for d in range(1, 8)]
+    stamps = [L.image(f"ok00{d}", BONUS_DIR + "ok.png", DAYS_AT[d - 1][0] + 40, DAYS_AT[d - 1][1] + 14, z=2)
+              for d in range(1, 8)]
+    root = L.panel("Panel_dailyBonus", w, h, children=[
+        L.image("board", BONUS_DIR + "board.png", w / 2, h / 2),
+        *cards, *stamps,
+        L.button("buttonClose", "button/snapshot/close.png", "button/snapshot/close_selected.png", w - 40, h - 60,
+                 z=3),
+    ])
+    return L.document(root)
+
+
+def jobs():
+    out = [Job("food/popup001.json", end_layout), Job("food/DailyBonus.json", bonus_layout),
+           png(END_DIR + "board.png", *END_SIZE, draw_end_board), png(END_DIR + "star.png", 120, 120, draw_end_star),
+           png(BONUS_DIR + "board.png", *BONUS_SIZE, draw_bonus_board), png(BONUS_DIR + "ok.png", 76, 76, draw_stamp)]
+    out += [png(f"{BONUS_DIR}day{d}.png", *(BIG_CARD if d == 7 else CARD), draw_day_card, d) for d in range(1, 8)]
+    return out

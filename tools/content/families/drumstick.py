@@ -1,0 +1,151 @@
+"""Station 1, fried drumsticks: the station layout "food/FriedDrumstick.json", the order
+bubble "food/friedDrumstick/FriedDrumstick_db.json", the pictures below
+food/friedDrumstick/ and the boiling-oil skeleton.
+
+The station code works with fixed points of the layout (all y-up design points): the
+net's lower-left corner sits at (840, 200) so that its in-net points (140, 70) ... are
+the landing points (980, 270) ...; the oil and its bubbles sit at (1010, 300); the
+plate lies inside the plate area (300, 250, 450, 150) where the tilted bottle at
+(705, 365 .. 405) pours onto its point (130, 70); the can fills the trash area
+(0, 0, 200, 250); the customers sit at (420, 420) and (750, 420) behind the counter."""
+
+import math
+
+from kit import atlas
+from kit import draw as D
+from kit import layout as L
+from kit.jobs import Job, png
+from kit.skeleton import EASE_OUT, Skeleton
+
+from art import carriage as K
+from art import fryer as F
+
+DIR = "food/friedDrumstick/"
+OIL_DIR = DIR + "skeleton/"
+
+NET_CORNER = (840, 200)
+FRYER_AT = (1010, 250)
+PLATE_AT = (645, 285)
+BASKET_AT = (750, 150)
+CAN_AT, CAN_SIZE = (20, 10), (150, 210)
+# Left to right: 4, 1, 2, 3; the tutorial's sauce (3) stands at (430, 350).
+BOTTLES_AT = {4: (130, 350), 1: (230, 350), 2: (330, 350), 3: (430, 350)}
+COUNT_AT = (975, 177)
+
+
+def station_layout():
+    net_centre = (NET_CORNER[0] + F.NET[0] / 2, NET_CORNER[1] + F.NET[1] / 2)
+    cx, cy = CAN_SIZE[0] / 2, CAN_SIZE[1] / 2
+    can = L.panel("can", *CAN_SIZE, *CAN_AT, z=20, children=[
+        L.image("can001", "food/carriage/can001.png", cx, cy, z=1),
+        L.image("can002", "food/carriage/can002.png", cx, cy, z=1, visible=False),
+        L.image("can002_1", "food/carriage/can002_1.png", cx, cy, z=3, visible=False),
+    ])
+    bottles = [L.image(f"sauce00{n}", f"{DIR}sauce00{n}.png", *BOTTLES_AT[n], z=25, tag=100 + n)
+               for n in (1, 2, 3, 4)]
+    root = L.panel("Panel_friedDrumstick", *K.SCREEN, children=[
+        L.image("bg", "food/carriage/bg.png", 512, 384, z=1),
+        L.image("counter", "food/carriage/counter.png", 512, K.COUNTER_TOP / 2, z=3),
+        L.image("fryer", DIR + "fryer.png", *FRYER_AT, z=4),
+        L.image("net001", DIR + "net001.png", *net_centre, z=6),
+        L.image("net001_1", DIR + "net001_1.png", *net_centre, z=7),
+        L.image("fryer_front", DIR + "fryer_front.png", *FRYER_AT, z=8),
+        L.box("net", 955, 300, 200, 170),
+        L.box("labelCount", *COUNT_AT, 40, 30),
+        can,
+        L.image("basket", DIR + "basket.png", *BASKET_AT, z=20),
+        L.box("rect_basket", *BASKET_AT, 200, 120),
+        *bottles,
+        L.image("dish", DIR + "dish.png", *PLATE_AT, z=30),
+    ])
+    return L.document(root)
+
+
+def order_layout():
+    w, h = F.BUBBLE
+    root = L.panel("Panel_order", w, h, children=[
+        L.image("bubble", DIR + "order_bubble.png", w / 2, h / 2),
+        L.image("drumstick", DIR + "drumstick_01.png", 52, 86, z=1),
+        L.label("lbl001", "*3", 80, 84, 34, anchor=(0.0, 0.5), z=1),
+        L.image("sauceBottle001", DIR + "sauceBottle001.png", 150, 86, z=1),
+    ])
+    return L.document(root)
+
+
+# ---- the boiling oil: bubbles swelling and popping on the oil's visible left part ----
+
+OIL_SKIN = "frenchFries_oil_01"
+OIL_PAGE = "skeleton.png"
+OIL_PARTS = [("bubble", 26, 26), ("pop", 36, 36), ("glint", 110, 16)]
+# Bubble bones (x, y from the oil's centre) and when each starts to swell; the oil is
+# centred near the window's right edge, so they stay left of x = +14.
+BUBBLES = ((-128, 6, 0.05), (-92, -22, 0.55), (-60, 24, 0.25), (-30, -4, 0.8), (-4, 20, 0.4), (-110, -30, 0.7))
+LOOP = 1.4
+
+
+def draw_oil_part(ctx, w, h, kind):
+    if kind == "bubble":
+        D.paint(ctx, D.circle(w / 2, h / 2, w / 2 - 2), fill=(1, 0.93, 0.6, 0.55), line=(0.72, 0.42, 0.05), width=2.5)
+        D.paint(ctx, D.circle(w * 0.38, h * 0.36, w * 0.14), fill=(1, 1, 1, 0.95))
+    elif kind == "pop":
+        for i in range(8):
+            a = i * math.pi / 4
+            D.spark(ctx, w / 2 + 12 * math.cos(a), h / 2 + 12 * math.sin(a), 4)
+    else:
+        D.paint(ctx, D.ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 3), fill=(1, 1, 0.92), alpha=0.55)
+
+
+def oil_parts():
+    return [(name, w, h, draw_oil_part, (name,)) for name, w, h in OIL_PARTS]
+
+
+def oil_atlas():
+    return atlas.text(OIL_PAGE, [(name, w, h) for name, w, h in OIL_PARTS])
+
+
+def oil_page():
+    return atlas.page(oil_parts())
+
+
+def oil_skeleton():
+    sk = Skeleton("oil", 300, 110)
+    sk.bone("root")
+    sk.bone("glint", "root", -70, 16)
+    sk.slot("glint", "glint", "glint", "ffffff80")
+    sk.region(OIL_SKIN, "glint", "glint", "glint", 110, 16)
+    anim = sk.animation("animation")
+    anim.translate("glint", [(0, -20, 0), (LOOP / 2, 30, -4), (LOOP, -20, 0)])
+    anim.color("glint", [(0, "ffffff40"), (LOOP / 2, "ffffffa0"), (LOOP, "ffffff40")])
+    for i, (x, y, start) in enumerate(BUBBLES):
+        name = f"bubble{i + 1}"
+        sk.bone(name, "root", x, y)
+        sk.slot(name, name, None)
+        sk.region(OIL_SKIN, name, "bubble", "bubble", 26, 26)
+        sk.region(OIL_SKIN, name, "pop", "pop", 36, 36)
+        grow, pop, gone = start, start + 0.45, start + 0.6
+        anim.attachment(name, [(0, None), (grow, "bubble"), (pop, "pop"), (gone, None)])
+        anim.scale(name, [(0, 0.2, 0.2), (grow, 0.2, 0.2, EASE_OUT), (pop, 1.0, 1.0), (gone, 1.3, 1.3),
+                          (LOOP, 0.2, 0.2)])
+    return sk.dumps()
+
+
+def jobs():
+    out = [Job("food/FriedDrumstick.json", station_layout), Job(DIR + "FriedDrumstick_db.json", order_layout),
+           Job(OIL_DIR + "skeleton.json", oil_skeleton), Job(OIL_DIR + "skeleton.atlas", oil_atlas),
+           Job(OIL_DIR + OIL_PAGE, oil_page),
+           png(DIR + "drumstick.png", *F.DRUMSTICK, F.draw_drumstick, False),
+           png(DIR + "drumstick_01.png", *F.DRUMSTICK, F.draw_drumstick, True),
+           png(DIR + "fryer.png", *F.FRYER, F.draw_fryer),
+           png(DIR + "fryer_front.png", *F.FRYER, F.draw_fryer_front),
+           png(DIR + "friedDrumstick_oil.png", *F.OIL_SIZE, F.draw_oil),
+           png(DIR + "net001.png", *F.NET, F.draw_net),
+           png(DIR + "net001_1.png", *F.NET, F.draw_net_rim),
+           png(DIR + "basket.png", *F.BASKET, F.draw_basket),
+           png(DIR + "dish.png", *F.PLATE, F.draw_plate),
+           png(DIR + "order_bubble.png", *F.BUBBLE, F.draw_order_bubble)]
+    for n in F.SAUCES:
+        out += [png(f"{DIR}sauce00{n}.png", *F.BOTTLE, F.draw_bottle, n),
+                png(f"{DIR}sauce00{n}_01.png", *F.TILTED, F.draw_bottle_tilted, n),
+                png(f"{DIR}sauce/sauce00{n}.png", *F.SAUCE_ON_PLATE, F.draw_sauce, n),
+                png(f"{DIR}sauceBottle00{n}.png", *F.ORDER_BOTTLE, F.draw_order_bottle, n)]
+    return out
