@@ -12,7 +12,9 @@ Splash* Splash::create() {
 
 eng::Scene* Splash::scene() {
     eng::Scene* scene = eng::Scene::create();
-    if (scene) scene->addChild(Splash::create());
+    if (!scene) return nullptr;
+    scene->setName(kSceneName);
+    scene->addChild(Splash::create());
     return scene;
 }
 

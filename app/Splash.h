@@ -19,6 +19,7 @@ public:
 
     // The scene the splash leads to, looked up in the scene registry.
     static constexpr const char* kNextSceneName = "Welcome";
+    static constexpr const char* kSceneName = "Splash";
 
     Splash() = default;  // use create()
 };

@@ -136,7 +136,7 @@ bool ScriptRunner::check(const ScriptStep& step, std::string& found) const {
     if (step.kind == Kind::ExpectScene) {
         found =
             scene ? "scene \"" + scene->getName() + "\" (" + NodeQuery::className(*scene) + ")" : "no scene";
-        return scene && scene->getName() == step.name;
+        return scene && (scene->getName() == step.name || NodeQuery::className(*scene) == step.name);
     }
     if (step.kind == Kind::ExpectSetting) {
         std::string text = settingText(step.name);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs a program to its end without a shell: arguments go as they are, stdout and stderr
+// land in files, the environment gets a few extra variables.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+
+    static ProgramRun run(const std::vector<std::string>& argv,
+                          const std::vector<std::string>& extraEnvironment, const std::string& outputFile);
+    // The full path of `name` along $PATH; "" when it is not installed.
+    static std::string findInPath(const std::string& name);
+};
