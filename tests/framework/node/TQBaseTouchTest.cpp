@@ -121,6 +121,26 @@ TEST_F(TQBaseTouchTest, OneFingerMayBeTakenByOverlappingNodes) {
     touches.up();
 }
 
+TEST_F(TQBaseTouchTest, ANewPriorityMovesAnExistingRegistrationAtOnce) {
+    TQSprite* first = sprite(true, false);
+    TQSprite* second = sprite(true, false);
+    first->touchSwallowsTouches = second->touchSwallowsTouches = true;
+    first->removeFromParent();
+    second->removeFromParent();
+    place(first, kCentre);
+    place(second, kCentre);
+    touches.down(kCentre);
+    EXPECT_TRUE(first->isTouching()) << "equal priorities: the earlier registration is asked first";
+    EXPECT_FALSE(second->isTouching());
+    touches.up();
+    second->setNewTouchPriority(-1);
+    EXPECT_EQ(second->touchPriority, -1);
+    touches.down(kCentre);
+    EXPECT_TRUE(second->isTouching());
+    EXPECT_FALSE(first->isTouching()) << "swallowed by the node asked first";
+    touches.up();
+}
+
 TEST_F(TQBaseTouchTest, WhatAReleaseRaisesDependsOnClickAndMove) {
     struct Case {
         const char* name;
