@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonHooks.h"
+#include "engine/skeleton/SkeletonJson.h"
+#include "framework/skeleton/TQSkeletonData.h"
+#include "framework/skeleton/TQSkeletonDataCache.h"
+#include "framework/skeleton/TQSkeletonHooks.h"
+#include "tests/framework/skeleton/SkeletonFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using yumbly::test::kAtlasFile;
+using yumbly::test::kSkeletonFile;
+using yumbly::test::SkeletonFixture;
+
+class TQSkeletonDataCacheTest : public SkeletonFixture {
+protected:
+    void SetUp() override {
+        SkeletonFixture::SetUp();
+        cache = TQSkeletonDataCache::getInstance();  // installs the program's hooks
+        eng::SkeletonHooks::setReadFile([this](const std::string& path, std::string& contents) {
+            ++reads[path];
+            return TQSkeletonHooks::readFile(path, contents);
+        });
+    }
+    void TearDown() override {
+        eng::SkeletonHooks::setReadFile(&TQSkeletonHooks::readFile);
+        cache->setAsyncBackend(nullptr);
+        SkeletonFixture::TearDown();
+    }
+
+    TQSkeletonDataCache* cache = nullptr;
+    std::map<std::string, int> reads;  // file reads by path
+};
+
+TEST_F(TQSkeletonDataCacheTest, TwoAddsOfOneFileParseOnceAndShareTheRecord) {
+    EXPECT_EQ(cache->getSkeletonData(kSkeletonFile), nullptr);
+    TQSkeletonData* first = cache->addSkeletonData(kSkeletonFile, kAtlasFile);
+    ASSERT_NE(first, nullptr);
+    TQSkeletonData* second = cache->addSkeletonData(kSkeletonFile, kAtlasFile);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(cache->getSkeletonData(kSkeletonFile), first);
+    EXPECT_EQ(reads[kSkeletonFile], 1);
+    EXPECT_EQ(reads[kAtlasFile], 1);
+    EXPECT_EQ(first->getReferenceCount(), 1) << "the cache holds one reference and hands out none";
+    EXPECT_NE(first->getSkeletonData().findAnimation("walk"), nullptr);
+}
+
+TEST_F(TQSkeletonDataCacheTest, RemoveUnusedKeepsEntriesThatNodesHold) {
+    TQSkeletonData* data = cache->addSkeletonData(kSkeletonFile, kAtlasFile);
+    ASSERT_NE(data, nullptr);
+    TQSkeletonAnimation* node = TQSkeletonAnimation::createWithData(data);
+    ASSERT_NE(node, nullptr);
+    scene()->addChild(node);
+    drainPool();
+    EXPECT_EQ(data->getReferenceCount(), 2);
+
+    cache->removeUnusedSkeletonData();
+    EXPECT_EQ(cache->getSkeletonData(kSkeletonFile), data) << "a node still uses it";
+
+    node->removeFromParentAndCleanup(true);
+    drainPool();
+    cache->removeUnusedSkeletonData();
+    EXPECT_EQ(cache->getSkeletonData(kSkeletonFile), nullptr);
+}
+
+TEST_F(TQSkeletonDataCacheTest, UnreadableFilesStoreNothing) {
+    LogCapture log;
+    EXPECT_EQ(cache->addSkeletonData("skeleton/none.json", kAtlasFile), nullptr);
+    EXPECT_EQ(cache->addSkeletonData(kSkeletonFile, "skeleton/none.atlas"), nullptr);
+    EXPECT_EQ(cache->getSkeletonData("skeleton/none.json"), nullptr);
+    EXPECT_EQ(cache->getSkeletonData(kSkeletonFile), nullptr);
+    EXPECT_EQ(log.count("TQSkeletonDataCache: cannot read the skeleton (skeleton/none.json)"), 1u);
+    EXPECT_EQ(log.count("TQSkeletonDataCache: cannot read the atlas (skeleton/none.atlas)"), 1u);
+}
+
+TEST_F(TQSkeletonDataCacheTest, ParsedDataIsRefusedForANameAlreadyCachedAndStaysWithTheCaller) {
+    auto parse = [] {
+        std::unique_ptr<eng::Atlas> atlas = eng::Atlas::createFromFile(kAtlasFile);
+        std::unique_ptr<eng::SkeletonData> data =
+            eng::SkeletonJson(*atlas).readSkeletonDataFile(kSkeletonFile);
+        return std::make_pair(std::move(data), std::move(atlas));
+    };
+    auto [data, atlas] = parse();
+    ASSERT_TRUE(data && atlas);
+    const eng::SkeletonData* stored = data.get();
+    EXPECT_TRUE(cache->addSkeletonData(kSkeletonFile, std::move(data), std::move(atlas)));
+    EXPECT_EQ(&cache->getSkeletonData(kSkeletonFile)->getSkeletonData(), stored);
+
+    auto [again, againAtlas] = parse();
+    EXPECT_FALSE(cache->addSkeletonData(kSkeletonFile, std::move(again), std::move(againAtlas)));
+    EXPECT_TRUE(again && againAtlas) << "refused data stays with the caller";
+    EXPECT_EQ(&cache->getSkeletonData(kSkeletonFile)->getSkeletonData(), stored);
+}
+
+TEST_F(TQSkeletonDataCacheTest, AsyncAddCallsBackWithBothNamesWhenTheBackendIsDone) {
+    std::function<void()> finish;
+    cache->setAsyncBackend(
+        [&](const std::string& skeletonFile, const std::string& atlasFile, std::function<void()> done) {
+            cache->addSkeletonData(skeletonFile, atlasFile);
+            finish = std::move(done);
+        });
+    int marker = 0;
+    std::string heard;
+    cache->addSkeletonDataAsync(
+        kSkeletonFile, kAtlasFile, &marker,
+        [&](const std::string& skeletonFile, const std::string& atlasFile, void* userData) {
+            heard = skeletonFile + " " + atlasFile;
+            EXPECT_EQ(userData, &marker);
+        });
+    EXPECT_EQ(heard, "") << "not before the backend is done";
+    ASSERT_TRUE(finish);
+    finish();
+    EXPECT_EQ(heard, std::string(kSkeletonFile) + " " + kAtlasFile);
+    EXPECT_NE(cache->getSkeletonData(kSkeletonFile), nullptr);
+}
+
+TEST_F(TQSkeletonDataCacheTest, AsyncAddWithoutABackendAddsAtOnce) {
+    bool called = false;
+    cache->addSkeletonDataAsync(kSkeletonFile, kAtlasFile, nullptr,
+                                [&](const std::string&, const std::string&, void*) { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_NE(cache->getSkeletonData(kSkeletonFile), nullptr);
+    cache->addSkeletonDataAsync(kSkeletonFile, kAtlasFile, nullptr, nullptr);  // an empty callback is fine
+}
+
+}  // namespace
