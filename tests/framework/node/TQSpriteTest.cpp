@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "framework/node/TQSprite.h"
@@ -88,6 +90,23 @@ TEST_F(TQSpriteTest, ASpriteWithoutLoadShowsThePlaceholderUntilLoaded) {
     EXPECT_EQ(node->getTexture(), textureOf("base/none.png"));
     EXPECT_EQ(node->getAnchorPoint(), (Vec2{0.f, 1.f}));
     EXPECT_EQ(node->getSpriteFileName(), file);
+}
+
+TEST_F(TQSpriteTest, AFrameBasedSpriteReloadsFromItsFrameName) {
+    eng::SpriteFrame* frame =
+        eng::SpriteFrame::createWithTexture(textureOf(picture("sheet.png", 64, 64)), eng::Rect{0, 0, 32, 16});
+    eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "tile");
+    TQSprite* node = place(TQSprite::createWithSpriteFrameName("tile"), {300, 300});
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->isFrameBased());
+    EXPECT_EQ(node->getSpriteFileName(), "tile");
+    node->unloadSpriteTexture();
+    EXPECT_EQ(node->getTexture(), textureOf("base/none.png"));
+    node->loadSpriteTexture(true);
+    EXPECT_EQ(node->getContentSize(), (eng::Size{32, 16})) << "frames load at once, even when asked async";
+    auto* copy = static_cast<TQSprite*>(node->clone(false, false)->nodeInstance());
+    EXPECT_TRUE(copy->isFrameBased());
+    EXPECT_EQ(copy->getTextureRect(), (eng::Rect{0, 0, 32, 16}));
 }
 
 TEST_F(TQSpriteTest, AnAsynchronousLoadCountsAsLoadedAndArrivesOnALaterFrame) {
