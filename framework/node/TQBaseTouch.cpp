@@ -99,7 +99,8 @@ void TQBase::dragTo(eng::Touch* touch, const eng::Vec2& world, const eng::Vec2& 
         event.x = target.x;
         event.y = target.y;
         if (!doEventWillMoveTo(&event) || !moveAble) return;
-        node->setPosition(target);
+        // Will-move-to may move the target (the scroll layers' rubber band).
+        node->setPosition({event.x, event.y});
     }
     doEventMoving(&event);
 }
