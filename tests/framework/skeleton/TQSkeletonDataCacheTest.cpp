@@ -54,6 +54,25 @@ TEST_F(TQSkeletonDataCacheTest, TwoAddsOfOneFileParseOnceAndShareTheRecord) {
     EXPECT_NE(first->getSkeletonData().findAnimation("walk"), nullptr);
 }
 
+// As when two threads parse one file at once: whoever stores first wins, and the record handed
+// to the first caller stays valid.
+TEST_F(TQSkeletonDataCacheTest, EntryStoredDuringAParseIsKept) {
+    TQSkeletonData* storedMeanwhile = nullptr;
+    bool started = false;
+    eng::SkeletonHooks::setReadFile([&](const std::string& path, std::string& contents) {
+        if (path == kSkeletonFile && !started) {
+            started = true;
+            storedMeanwhile = cache->addSkeletonData(kSkeletonFile, kAtlasFile);
+        }
+        return TQSkeletonHooks::readFile(path, contents);
+    });
+    TQSkeletonData* answered = cache->addSkeletonData(kSkeletonFile, kAtlasFile);
+    ASSERT_NE(storedMeanwhile, nullptr);
+    EXPECT_EQ(answered, storedMeanwhile);
+    EXPECT_EQ(cache->getSkeletonData(kSkeletonFile), storedMeanwhile);
+    EXPECT_EQ(storedMeanwhile->getReferenceCount(), 1);
+}
+
 TEST_F(TQSkeletonDataCacheTest, RemoveUnusedKeepsEntriesThatNodesHold) {
     TQSkeletonData* data = cache->addSkeletonData(kSkeletonFile, kAtlasFile);
     ASSERT_NE(data, nullptr);
