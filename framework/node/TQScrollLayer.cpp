@@ -7,7 +7,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
-#include "framework/node/TQSprite.h"
 #include "framework/node/TQTrackBar.h"
 
 namespace {

@@ -12,8 +12,8 @@ const eng::Color4B kColours[] = {
 
 class TQScrollLayerDrawTest : public yumbly::test::ScrollFixture {
 protected:
-    // Five pictures filling 200 x 200 slots of a clipped row.
-    TQHScrollLayer* colouredRow() {
+    // Five pictures 200 x 200 in a clipped row, `spacing` apart.
+    TQHScrollLayer* colouredRow(float spacing = 0.f) {
         std::vector<TQScrollItem*> items;
         for (int i = 0; i < 5; ++i) {
             TQSprite* sprite =
@@ -23,7 +23,7 @@ protected:
         }
         TQHScrollLayer* layer = TQHScrollLayer::create();
         layer->initWithItems(items, kWindow, nullptr, false, nullptr, nullptr, 255, eng::Color3B::WHITE,
-                             false, false, true, 0.f, false);
+                             false, false, true, spacing, false);
         return place(layer, {0, 0});
     }
 };
@@ -54,3 +54,17 @@ TEST_F(TQScrollLayerDrawTest, TheWindowShowsThePageAndClipsTheRest) {
 }
 
 }  // namespace
+
+TEST_F(TQScrollLayerDrawTest, ABackgroundColourShowsBetweenTheItemsInsideTheWindowOnly) {
+    const eng::Color4B background{40, 80, 120, 255};
+    TQHScrollLayer* layer = colouredRow(50);
+    layer->setBackgroundColor(background);
+    stepFrame();                // entered on its first page
+    layer->setPositionX(-100);  // slot 0 now at x 0 to 200, the gap to 250, slot 1 to 450
+    stepFrame();
+    keepScreen("strip-background");
+    eng::Image* screen = readScreen();
+    EXPECT_TRUE(near(screen->getPixel(225, kHeight - 1 - 300), background)) << "in the gap";
+    EXPECT_TRUE(near(screen->getPixel(350, kHeight - 1 - 300), kColours[1])) << "slot 1";
+    EXPECT_TRUE(near(screen->getPixel(50, kHeight - 1 - 300), {0, 0, 0, 255})) << "outside the window";
+}

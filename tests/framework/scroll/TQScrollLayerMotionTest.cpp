@@ -226,6 +226,30 @@ TEST_F(TQScrollLayerMotionTest, ItemsClickOnlyInsideTheTouchRect) {
     settle();
 }
 
+TEST_F(TQScrollLayerMotionTest, ItemTouchRectsKeepLayerItemsToTheirSlots) {
+    struct Case {
+        bool itemTouchRect;
+        std::vector<int> clicked;
+    } cases[] = {{false, {0, 1}}, {true, {1}}};
+    // Each layer item holds a picture 300 wide in a slot of 200: item 0 reaches into item 1's slot.
+    const std::string wide = picture("wide.png", 300, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.itemTouchRect ? "limited to the slots" : "where the pictures are");
+        TQHScrollLayer* layer = TQHScrollLayer::create();
+        layer->initWithItems(
+            TQScrollItem::itemsLayerWithFileArray({wide, wide, wide}, false, 150, 300, 1.f, 200, 200),
+            kWindow, nullptr, false, recorder, callfuncND_selector(yumbly::test::ScrollRecorder::onClick),
+            255, eng::Color3B::WHITE, true, c.itemTouchRect, true, 0.f, false);
+        place(layer, {0, 0});
+        stepFrame();
+        recorder->clickedTags.clear();
+        touches.tap({350, 300});
+        std::sort(recorder->clickedTags.begin(), recorder->clickedTags.end());
+        EXPECT_EQ(recorder->clickedTags, c.clicked);
+        layer->removeFromParent();
+    }
+}
+
 TEST_F(TQScrollLayerMotionTest, AFingerCatchesAGlidingStrip) {
     TQHScrollLayer* layer = row(40, 200, false);
     layer->setPosition(-2000, 0);
