@@ -4,15 +4,18 @@
 
 #include "engine/platform/headless/HeadlessGLContext.h"
 #include "host/HostOptions.h"
+#include "host/LayoutViewer.h"
 #include "host/scripted/DrivenRun.h"
 #include "host/session/GameSession.h"
 #include "host/session/HostAnswerThread.h"
+#include "host/session/Screenshot.h"
 
 namespace host {
 
 int runHeadless(const HostOptions& given) {
     HostOptions options = given;
-    if (!options.isDriven()) options.frames = kDefaultHeadlessFrames;
+    if (!options.isDriven())
+        options.frames = options.layout.empty() ? kDefaultHeadlessFrames : LayoutViewer::kSettleFrames;
     std::unique_ptr<eng::HeadlessGLContext> context =
         eng::HeadlessGLContext::create(options.width, options.height);
     if (!context || !context->makeCurrent()) {
@@ -30,13 +33,17 @@ int runHeadless(const HostOptions& given) {
         config.fixedSeed = true;
         config.seed = options.seed;
         config.mayQuit = options.monkeyEvents == 0;
-        if (session.start(config, options.width, options.height)) {
+        LayoutViewer viewer;
+        if (session.start(config, options.width, options.height) &&
+            (options.layout.empty() || viewer.show(options.layout))) {
             code = runDriven(session, options, [&session] {
                 // Host answers given so far belong to this frame, as they would on a device.
                 session.answers().drain();
                 session.stepFrame(1.f / 60.f);
                 return true;
             });
+            if (options.dump) viewer.printRegistry(stdout);
+            if (!options.shot.empty() && !saveScreenshot(*context, options.shot)) code = 2;
         }
     }
     return code;

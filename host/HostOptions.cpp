@@ -81,6 +81,14 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         } else if (arg == "--script") {
             if (!needsValue()) return false;
             options.script = value;
+        } else if (arg == "--layout") {
+            if (!needsValue()) return false;
+            options.layout = value;
+        } else if (arg == "--shot") {
+            if (!needsValue()) return false;
+            options.shot = value;
+        } else if (arg == "--dump") {
+            options.dump = true;
         } else if (arg == "--start-time") {
             if (!needsValue()) return false;
             options.startTime = value;
@@ -92,6 +100,10 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             return false;
         }
     }
+    if (options.dump && options.layout.empty()) {
+        error = "--dump lists the names of a --layout";
+        return false;
+    }
     if (!parseStartTime(options.startTime, options.startMillis)) {
         error = "--start-time needs YYYY-MM-DDTHH:MM:SS (" + options.startTime + ")";
         return false;
@@ -102,8 +114,11 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
 const char* hostUsage() {
     return "usage: yumbly [--headless] [--scene NAME] [--script FILE] [--frames N] [--monkey N] [--seed S]\n"
            "              [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT]\n"
+           "              [--layout FILE [--dump]] [--shot OUT.png]\n"
            "Without --headless the game opens a window when a display is available.\n"
-           "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n";
+           "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n"
+           "--layout shows one layout document alone (--dump lists its registered names); headless,\n"
+           "--shot saves the last frame.\n";
 }
 
 }  // namespace host

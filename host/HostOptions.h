@@ -18,6 +18,9 @@ struct HostOptions {
     int64_t startMillis = 0;                        // startTime as milliseconds since the epoch
     int width = 1024;                               // frame size in pixels
     int height = 768;
+    std::string layout;  // show this layout document alone
+    std::string shot;    // headless: save the last frame as this PNG
+    bool dump = false;   // list the layout's registered names
     bool help = false;
 
     // A scripted, monkey or counted run: manual clock, fixed seed, ends by itself.

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "host/HostOptions.h"
+#include "host/LayoutViewer.h"
 #include "host/scripted/DrivenRun.h"
 #include "host/session/DesktopHost.h"
 #include "host/session/GameSession.h"
@@ -118,10 +119,13 @@ bool runWindow(const HostOptions& options, int& exitCode) {
         config.mayQuit = options.monkeyEvents == 0;
         config.realAudio = true;
         config.mayOpenUrls = !driven;
-        if (!session.start(config, window->getWidthInPixels(), window->getHeightInPixels())) {
+        LayoutViewer viewer;
+        if (!session.start(config, window->getWidthInPixels(), window->getHeightInPixels()) ||
+            (!options.layout.empty() && !viewer.show(options.layout))) {
             exitCode = 2;
             return true;
         }
+        if (options.dump) viewer.printRegistry(stdout);
         if (!driven) {
             exitCode = playInteractively(session, *window);
             return true;

@@ -33,6 +33,17 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(options.isDriven());
 }
 
+TEST(HostOptionsTest, ReadsTheLayoutViewerOptions) {
+    host::HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--layout", "food/popup001.json", "--dump", "--shot", "out.png"}, options, error)) << error;
+    EXPECT_EQ(options.layout, "food/popup001.json");
+    EXPECT_TRUE(options.dump);
+    EXPECT_EQ(options.shot, "out.png");
+    EXPECT_FALSE(options.isDriven());
+    EXPECT_FALSE(parse({"--dump"}, options = {}, error));  // names of no layout
+}
+
 TEST(HostOptionsTest, PlainStartIsInteractive) {
     host::HostOptions options;
     std::string error;
