@@ -2,9 +2,11 @@
 
 #include "LayoutFixture.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQButton.h"
 #include "framework/node/TQSprite.h"
+#include "tests/support/TouchDriver.h"
 
 namespace yumbly::test {
 namespace {
@@ -22,7 +24,8 @@ protected:
 
 class ClickTarget : public eng::Ref {
 public:
-    void onClick(eng::Node*, void*) {}
+    void onClick(eng::Node* node, void*) { clicked.push_back(node); }
+    std::vector<eng::Node*> clicked;
 };
 
 TEST_F(TQLayerJsonRegistryTest, ReplaceTakesThePlaceOfTheOldNode) {
@@ -129,6 +132,25 @@ TEST_F(TQLayerJsonRegistryTest, SetSubNodeOnClickWiresTheHandlerAndThePressedLoo
         EXPECT_TRUE(after->touchSwallowsTouches);
         target->release();
     }
+}
+
+// Wired before the layout enters the scene, as screens do: the button registers for touches then.
+TEST_F(LayoutFixture, ButtonsWiredByNameShowTheirPressedPictureAndClick) {
+    TQLayerJson* screen = TQLayerJson::create("layouts/options.json");
+    ASSERT_NE(screen, nullptr);
+    ClickTarget target;
+    screen->setSubNodeOnClick("button", &target, callfuncND_selector(ClickTarget::onClick), 1, -128, true);
+    scene()->addChild(screen);
+    stepFrame();
+    TQButton* button = screen->getSubButtonByKey("button");
+    eng::TextureCache* textures = eng::TextureCache::getInstance();
+    const eng::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
+    TouchDriver touches;
+    touches.down(centre);
+    EXPECT_EQ(button->getTexture(), textures->textureForKey("pics/b.png"));
+    touches.up();
+    EXPECT_EQ(button->getTexture(), textures->textureForKey("pics/a.png"));
+    EXPECT_EQ(target.clicked, std::vector<eng::Node*>{button});
 }
 
 TEST_F(TQLayerJsonRegistryTest, SetSubNodeOnClickIgnoresNodesWithoutInteractiveBehaviour) {
