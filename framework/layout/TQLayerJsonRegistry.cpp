@@ -112,6 +112,12 @@ void TQLayerJson::replaceSubNode(std::string_view key, eng::Node* node, bool cop
     if (index < 0 || !node) return;
     eng::Node* old = m_subNodes[static_cast<size_t>(index)];
     if (old == node) return;
+    if (node->getParent()) {
+        // Taking it from elsewhere would leave a hole there; the old node stays.
+        ENG_LOGE(kTag, "the replacement for \"%.*s\" has a parent already (%s)", static_cast<int>(key.size()),
+                 key.data(), m_jsonFileName.c_str());
+        return;
+    }
     if (copyTransform) {
         node->setPosition(old->getPosition());
         node->setScale(old->getScaleX());

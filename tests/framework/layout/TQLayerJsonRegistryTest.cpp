@@ -70,12 +70,13 @@ TEST_F(TQLayerJsonRegistryTest, ReplaceOfAnOrphanOnlyUpdatesTheEntry) {
     EXPECT_EQ(replacement->getParent(), nullptr);
 }
 
-TEST_F(TQLayerJsonRegistryTest, ReplaceAndRemoveIgnoreUnknownNamesAndTheSameNode) {
+TEST_F(TQLayerJsonRegistryTest, ReplaceAndRemoveIgnoreUnknownNamesAndUnusableNodes) {
     const int count = layer->getSubNodeCount();
     eng::Node* after = layer->getSubNodeByKey("after");
     layer->replaceSubNode("nobody", TQSprite::create("pics/b.png"), true);
     layer->replaceSubNode("after", after, true);
     layer->replaceSubNode("after", nullptr, true);
+    layer->replaceSubNode("after", layer->getSubNodeByKey("sibling"), true);  // placed elsewhere already
     layer->removeSubNode("nobody", true);
     EXPECT_EQ(layer->getSubNodeCount(), count);
     EXPECT_EQ(after->getParent(), layer);
