@@ -27,6 +27,10 @@ protected:
     void clearEffects();
     size_t countEffect(const std::string& key) const;
 
+    // Frames of 1/60 s for that long (rounded to whole frames).
+    static void stepSeconds(float seconds) { TouchDriver::stepSeconds(seconds); }
+    static void stepFrames(int count, float dt = TouchDriver::kFrame) { TouchDriver::stepFrames(count, dt); }
+
     // The manual clock at local noon of a date given as eight digits.
     static void setDate(const std::string& yyyymmdd);
 

@@ -1,0 +1,81 @@
+#include "game/core/PBase.h"
+
+#include "app/Common.h"
+#include "app/MarketingHooks.h"
+#include "app/ScreenScale.h"
+#include "app/utils/TQUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "framework/layout/TQLayerJson.h"
+#include "game/core/DailyBonus.h"
+#include "game/core/Gold.h"
+#include "game/core/StationProgress.h"
+
+namespace {
+
+constexpr int kMusicTracks = 3;
+
+}  // namespace
+
+// --- Construction ---------------------------------------------------------------------------------
+
+void PBase::initSceneWithFile(const char* layoutFile) {
+    initSceneWithJson(layoutFile);
+    initWindowBg();
+    initPopMenu();
+    initGoldView();
+    initModel();
+    initTrash();
+    initTrainLocked();
+    resetControlPosition();
+}
+
+void PBase::initSceneWithJson(const char* layoutFile) {
+    sceneJson = TQLayerJson::create(layoutFile ? layoutFile : "");
+    if (!sceneJson) sceneJson = TQLayerJson::create();
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    sceneJson->setScale(TO_SCALE_HEIGHT);
+    sceneJson->setAnchorPoint({0.5f, 0.5f});
+    sceneJson->ignoreAnchorPointForPosition(false);
+    sceneJson->setPosition(window.width / 2, window.height / 2);
+    addChild(sceneJson);
+}
+
+void PBase::initGoldView() {
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Size window = director->getWinSize();
+    goldView = Gold::create();
+    if (!goldView) return;
+    goldView->setPosition(window.width - 150, window.height - director->getVisibleOrigin().y - 30);
+    goldView->saveCurrentPosition();
+    addChild(goldView, kGoldViewZOrder);
+}
+
+// --- Learn mode ---------------------------------------------------------------------------------------
+
+bool PBase::isLearnMode() {
+    return StationProgress::isLearnMode(getSceneNo());
+}
+
+void PBase::setLearnMode(bool learn) {
+    StationProgress::setLearnMode(getSceneNo(), learn);
+}
+
+void PBase::checkDailyBonus() {
+    DailyBonus::showItIfNeed(this, kDailyBonusZOrder);
+}
+
+// --- Lifecycle ------------------------------------------------------------------------------------------
+
+void PBase::onEnterTransitionDidFinish() {
+    TQLayer::onEnterTransitionDidFinish();
+    MarketingHooks::onSceneEntered("station");
+    TQUtils::stopAllEffect();
+    Common::playBgMusic(1 + TQUtils::randomInt(kMusicTracks));
+    eng::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void PBase::onExit() {
+    TQLayer::onExit();
+    MarketingHooks::reportEvent("stationExit", std::to_string(getSceneNo()).c_str());
+}

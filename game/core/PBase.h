@@ -1,0 +1,181 @@
+#pragma once
+
+// The base of the nine food-station scenes. Sections of this header:
+//   1. construction and lifecycle                 (PBase.cpp)
+//   2. the window landscape                       (PBaseLandscape.cpp)
+//   3. tools, trash and geometry helpers          (PBaseTools.cpp)
+//   4. customers, orders and the eat test         (PBaseCustomers.cpp)
+//   5. gold and the journey end                   (PBaseJourneyEnd.cpp)
+//   6. the tutorial hand and mask window          (PBaseTutorial.cpp)
+//
+// Z-orders of a station's children: landscape -1, layout 0, gold counter 90 (the flying coin
+// and its sparkle 91), tutorial mask 101 and hand 102, daily bonus 200, modal dialogs 1000. Customers sit in
+// the layout above its "bg" node, seat 0 in front.
+
+#include <string>
+
+#include "app/IDailyBonus.h"
+#include "engine/base/Geometry.h"
+#include "framework/node/TQLayer.h"
+
+namespace eng {
+class Touch;
+}
+class Gold;
+class LearnTouchAreaLayer;
+class Model;
+class TQLayerJson;
+class TQSprite;
+class ZVModalDialog;
+
+class PBase : public TQLayer, public IDailyBonus {
+public:
+    static constexpr int kGoldViewZOrder = 90;
+    static constexpr int kDailyBonusZOrder = 200;
+    static constexpr int kDialogZOrder = 1000;
+    static constexpr int kPowderZOrder = 200;  // in the layout
+    static constexpr int kSeatCount = 2;
+
+    // ---- 1. Construction (a station's init calls initSceneWithFile after TQLayer::init) ---------
+    // Layout, landscape, menu, gold counter, customers, trash can, lock, control positions.
+    void initSceneWithFile(const char* layoutFile);
+    void initSceneWithJson(const char* layoutFile);
+    void initWindowBg();
+    void initPopMenu() {}           // the station menu's issue fills this
+    void initTrainLocked() {}       // likewise the carriage lock
+    void resetControlPosition() {}  // likewise the menu and counter offsets
+    void initGoldView();
+    void initModel();
+    void initTrash();
+
+    // --- What a station supplies ---
+    // The station's number, 1 ... 9: it picks every per-station setting and table row.
+    virtual int getSceneNo() = 0;
+    // A new order bubble, or null for none.
+    virtual TQLayerJson* onPopupNewFood() = 0;
+    // Whether the dragged food matches `order`; also starts the food's flight to mouthPos
+    // (layout space).
+    virtual bool onCheckFood(TQLayerJson* order, Model* customer, const eng::Vec2& mouthPos) = 0;
+    // A tool is back home: its saved z-order returns.
+    virtual void onToolRestored(eng::Node* node);
+    // Whether the node (its position plus offset) is over the upper 70 % of the named layer.
+    virtual bool onTrashCollisionTest(eng::Node* node, const std::string& layerName, const eng::Vec2& offset);
+    // A thrown-away node has disappeared in the can; data holds 1 to remove it, 0 to give it
+    // back hidden to its former parent.
+    virtual void onFoodMoveToTrash(eng::Node* node, void* removeFlag);
+    void checkDailyBonus() override;
+
+    // --- Learn mode: the setting "learn" + station number, true until the first customer is served ---
+    bool isLearnMode();
+    void setLearnMode(bool learn);
+    // --- Tutorial hand and mask window (PBaseTutorial.cpp); points in layout space ---
+    static constexpr int kLearnTouchAreaZOrder = 101;
+    static constexpr int kLearnHandZOrder = 102;
+    // The hand glides from `from` to `to` over and over; the same point twice off screen parks it.
+    void showLearnHand(const eng::Vec2& from, const eng::Vec2& to);
+    void hideLearnHand();
+    // The mask's window fades in at `centre`, or glides there when the mask is up already.
+    void showLearnTouchAreaTo(const eng::Vec2& centre, float scaleX, float scaleY);
+    void hideLearnTouchArea();
+    TQSprite* getLearnHand() const { return learnHand; }
+    LearnTouchAreaLayer* getLearnTouchArea() const { return learnTouchArea; }
+
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    // ---- 2. Landscape: two copies take turns scrolling left at 30 points per second --------------
+    void onWindowBgScrollEnded();
+
+    // ---- 3. Tools, trash and geometry ------------------------------------------------------------
+    // Sends an interactive tool home over `seconds`, shows it and calls onToolRestored after.
+    // Nodes without interactive behaviour are left alone.
+    void restoreToolStatus(eng::Node* node, float seconds, bool stopActions);
+    // Throws the node into the can named layerName when it is over it (never in learn mode).
+    bool checkTrashCollision(eng::Node* node, bool removeFlag, const eng::Vec2& offset,
+                             const std::string& layerName);
+    // The node's box in world space.
+    eng::Rect calculateBbInWorld(eng::Node* node);
+    // Whether the world boxes intersect, or with `fully` whether a's lies within b's.
+    bool isNodeInNode(eng::Node* a, eng::Node* b, bool fully);
+    // The centre of a layout node's box in layout space; the zero point for an unknown name.
+    eng::Vec2 getSceneNodePosInScene(const char* name);
+    // Grains fileBase + 001 ... + ".png" in turn, one every 0.2 s while t < duration, falling
+    // `fall` points from `at` (layout space) at 150 points per second while fading and turning.
+    void playPowderAnimation(const char* fileBase, int fileCount, const eng::Vec2& at, float fall,
+                             float duration, float scale);
+
+    // ---- 4. Customers ------------------------------------------------------------------------------
+    void createNewModelDelay(float seconds);
+    void onCreateNewModel();
+    // Releases seats whose customer has gone; the free seat's slot (seat 0 first) or null.
+    Model** getNewModelVar(int* seat);
+    void onModelWantNewFood(eng::Node* customer);
+    void onModelHided(eng::Node* customer);
+    // The station lets go of a finished food: offered to seat 0, then seat 1. True when one
+    // took it (right or wrong); lastFoodAccepted says which.
+    bool checkEatCollision(eng::Touch* touch, const eng::Vec2& offset);
+    bool checkModelEatCollision(Model* customer, eng::Touch* touch, const eng::Vec2& offset);
+    eng::Vec2 getModelMouthPosInScene(Model* customer);
+    static eng::Vec2 getSeatPosition(int seat);  // layout space
+
+    // ---- 5. Gold and the journey end ---------------------------------------------------------------
+    // A coin flies from `from` (world space) to the counter and pays `gold`.
+    void playNewGoldAni(const eng::Vec2& from, int gold);
+    void onAddNewGold(eng::Node* node, void* gold);
+    void showGameEndDialog();
+    void onEndDialogShow();
+    void onEndDialogStarShowEnded(eng::Node* node, void* stars);
+    void onEndDialogAddGold(eng::Node* node, void* stars);
+    void showGameEndDialogOKButton();
+    void onGameEndDialogButtonClick(eng::Node* node, void* data);
+
+    // --- State, for stations and tests ---
+    TQLayerJson* getSceneJson() const { return sceneJson; }
+    Model* getSiteModel(int seat) const {
+        return seat >= 0 && seat < kSeatCount ? siteModels[seat] : nullptr;
+    }
+    Gold* getGoldView() const { return goldView; }
+    TQLayer* getWindowBg() const { return windowBg; }
+    TQLayer* getWindowBgNext() const { return windowBgNext; }
+    ZVModalDialog* getEndDialog() const { return endDialog; }
+    TQLayerJson* getEndDialogJson() const { return endDialogJson; }
+    int getGuestCount() const { return guestCount; }
+    int getFedCount() const { return fedCount; }
+    int getJourneyGold() const { return journeyGold; }
+    int getLevelIndex() const { return levelIndex; }
+    bool isLastFoodAccepted() const { return lastFoodAccepted; }
+
+protected:
+    PBase() = default;
+
+    // Plain references: the scene owns every node through its child lists.
+    TQLayerJson* sceneJson = nullptr;
+    int guestCount = 0;  // customers created this journey, learn-mode ones not counted
+    int fedCount = 0;    // customers who took the right food with hearts left
+    int journeyGold = 0;
+    int levelIndex = 0;  // row of the journey table
+    Gold* goldView = nullptr;
+    TQLayer* windowBg = nullptr;
+    TQLayer* windowBgNext = nullptr;
+    Model* siteModels[kSeatCount] = {};
+    TQLayerJson* endDialogJson = nullptr;
+    ZVModalDialog* endDialog = nullptr;
+    bool lastFoodAccepted = false;
+    LearnTouchAreaLayer* learnTouchArea = nullptr;  // created on first use
+    TQSprite* learnHand = nullptr;                  // created on first use
+
+private:
+    // Width of the landscape as drawn.
+    float landscapeWidth() const;
+    void scrollLandscape(TQLayer* copy, float distance, bool thenNext);
+    void throwIntoTrash(eng::Node* node, bool removeFlag, eng::Node* can);
+    void setTrashOpen(bool open);
+    bool hasVisibleCustomer() const;
+    void payCustomer(Model* customer);
+    // A short sparkle at `at` in `parent`, gone after 3 s.
+    void sparkle(eng::Node* parent, const eng::Vec2& at, int zOrder);
+    void goHome();
+
+    bool m_journeyEnded = false;  // the end dialog is on its way: one per journey
+    bool m_leaving = false;       // OK was pressed: one scene change
+};

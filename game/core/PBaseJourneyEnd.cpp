@@ -1,0 +1,197 @@
+#include <cstdint>
+#include <cstdio>
+
+#include "app/PlaceholderScene.h"
+#include "app/SceneRegistry.h"
+#include "app/ScreenScale.h"
+#include "app/utils/TQUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "framework/layout/TQLayerJson.h"
+#include "game/core/Gold.h"
+#include "game/core/JourneyTable.h"
+#include "game/core/PBase.h"
+#include "game/core/Picture.h"
+#include "uikit/ZVModalDialog.h"
+
+namespace {
+
+constexpr const char* kEndDialogFile = "food/popup001.json";
+constexpr const char* kSparkleFile = "particles/magic.plist";
+constexpr const char* kHomeScene = "Welcome";
+constexpr int kButtonTouchPriority = -128;
+constexpr float kDialogContentDelay = 0.6f;  // s: the dialog has popped in
+constexpr float kStarInterval = 0.3f;        // s between stars
+constexpr int kFlyingCoins = 5;
+constexpr float kCoinsToBonus = 0.5f;  // s from the last star to the bonus
+constexpr float kSparkleSeconds = 3.f;
+constexpr float kSceneFade = 0.5f;
+
+void* intData(int n) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(n));
+}
+int dataInt(void* data) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(data));
+}
+
+// A node's position converted into `space` (both under the same layout).
+eng::Vec2 positionIn(eng::Node* space, eng::Node* node) {
+    if (!node || !node->getParent()) return {};
+    return space->convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+}
+
+void setLabel(TQLayerJson* layout, const char* name, const std::string& text) {
+    if (eng::LabelTTF* label = layout->getSubLabelByKey(name)) label->setString(text);
+}
+
+}  // namespace
+
+// --- The coin a customer pays --------------------------------------------------------------------
+
+void PBase::playNewGoldAni(const eng::Vec2& from, int gold) {
+    if (!goldView) return;
+    eng::Sprite* coin = Picture::create(Gold::kPicture);
+    coin->setScale(TO_SCALE_HEIGHT);
+    coin->setPosition(convertToNodeSpace(from));
+    addChild(coin, goldView->getZOrder() + 1);
+    coin->runAction(eng::Sequence::create({
+        eng::MoveTo::create(0.5f, goldView->getPosition()),
+        eng::FadeOut::create(0.1f),
+        eng::CallFuncND::create(this, callfuncND_selector(PBase::onAddNewGold), intData(gold)),
+        eng::RemoveSelf::create(),
+    }));
+}
+
+void PBase::onAddNewGold(eng::Node*, void* gold) {
+    Gold::addGold(dataInt(gold));
+    journeyGold += dataInt(gold);
+    if (goldView) sparkle(this, goldView->getPosition(), goldView->getZOrder() + 1);
+}
+
+void PBase::sparkle(eng::Node* parent, const eng::Vec2& at, int zOrder) {
+    eng::ParticleSystem* particles = eng::ParticleSystem::create(kSparkleFile);
+    if (!particles) return;
+    particles->setScale(TO_SCALE_HEIGHT);
+    particles->setPosition(at);
+    parent->addChild(particles, zOrder);
+    particles->runAction(
+        eng::Sequence::create({eng::DelayTime::create(kSparkleSeconds), eng::RemoveSelf::create()}));
+}
+
+// --- The journey-end dialog -------------------------------------------------------------------------
+
+void PBase::showGameEndDialog() {
+    TQUtils::playEffect("jonrneyend2");
+    endDialogJson = TQLayerJson::create(kEndDialogFile);
+    if (!endDialogJson) return;
+    endDialogJson->setAnchorPoint({0.5f, 0.5f});
+    endDialogJson->ignoreAnchorPointForPosition(false);
+    endDialogJson->setPosition(512, 384);
+    endDialogJson->setScale(TO_SCALE_HEIGHT);
+    for (const char* name : {"buttonOK", "buttonStore"}) {
+        endDialogJson->setSubNodeOnClick(name, this, callfuncND_selector(PBase::onGameEndDialogButtonClick),
+                                         -1, kButtonTouchPriority, true);
+    }
+    if (eng::Node* ok = endDialogJson->getSubNodeByKey("buttonOK")) ok->setVisible(false);
+    if (eng::Node* store = endDialogJson->getSubNodeByKey("buttonStore")) {
+        store->setVisible(false);
+        store->setOpacity(0);
+        if (TQBase* button = TQBase::convertToTQBase(store)) button->setEnabled(false, true);
+    }
+    runAction(
+        eng::Sequence::create({eng::DelayTime::create(kDialogContentDelay),
+                               eng::CallFunc::create(this, callfunc_selector(PBase::onEndDialogShow))}));
+    char guests[32];
+    std::snprintf(guests, sizeof guests, "%d / %d", fedCount, guestCount);
+    setLabel(endDialogJson, "lblGuests", guests);
+    setLabel(endDialogJson, "lblGolds", std::to_string(journeyGold));
+
+    endDialog = ZVModalDialog::create(endDialogJson);
+    if (!endDialog) return;
+    addChild(endDialog, kDialogZOrder);
+    endDialog->show(ZVModalDialogAnimationTypeBounce);
+}
+
+void PBase::onEndDialogShow() {
+    if (!endDialogJson) return;
+    const int stars = JourneyTable::getStars(levelIndex, fedCount);
+    if (stars == 0) {
+        showGameEndDialogOKButton();
+        return;
+    }
+    for (int i = 1; i <= stars; ++i) {
+        eng::Node* star = endDialogJson->getSubNodeByKey(TQUtils::createFileName("start", i, 3, ""));
+        if (!star) continue;
+        star->setOpacity(0);
+        star->runAction(eng::Sequence::create({
+            eng::DelayTime::create(kStarInterval * static_cast<float>(i - 1)),
+            eng::Show::create(),
+            eng::Spawn::create({eng::FadeIn::create(0.1f), eng::ScaleTo::create(0.1f, 1.2f)}),
+            eng::ScaleTo::create(0.1f, 1.f),
+        }));
+    }
+    runAction(eng::Sequence::create({
+        eng::DelayTime::create(kStarInterval * static_cast<float>(stars)),
+        eng::CallFuncND::create(this, callfuncND_selector(PBase::onEndDialogStarShowEnded), intData(stars)),
+    }));
+}
+
+void PBase::onEndDialogStarShowEnded(eng::Node*, void* stars) {
+    if (!endDialogJson) return;
+    eng::Node* lastStar =
+        endDialogJson->getSubNodeByKey(TQUtils::createFileName("start", dataInt(stars), 3, ""));
+    const eng::Vec2 from = positionIn(endDialogJson, lastStar);
+    const eng::Vec2 to = positionIn(endDialogJson, endDialogJson->getSubNodeByKey("lblGolds"));
+    for (int k = 0; k < kFlyingCoins; ++k) {
+        eng::Sprite* coin = Picture::create(Gold::kPicture);
+        coin->setPosition(from);
+        coin->setVisible(false);
+        endDialogJson->addChild(coin, 99);
+        coin->runAction(eng::Sequence::create({
+            eng::DelayTime::create(0.1f * static_cast<float>(k)),
+            eng::Show::create(),
+            eng::MoveTo::create(0.2f, to),
+            eng::FadeOut::create(0.1f),
+            eng::RemoveSelf::create(),
+        }));
+    }
+    runAction(eng::Sequence::create({
+        eng::DelayTime::create(kCoinsToBonus),
+        eng::CallFuncND::create(this, callfuncND_selector(PBase::onEndDialogAddGold), stars),
+    }));
+}
+
+void PBase::onEndDialogAddGold(eng::Node*, void* stars) {
+    const int bonus = JourneyTable::getStarBonus(dataInt(stars));
+    Gold::addGold(bonus);
+    journeyGold += bonus;
+    if (endDialogJson) {
+        setLabel(endDialogJson, "lblGolds", std::to_string(journeyGold));
+        sparkle(endDialogJson, positionIn(endDialogJson, endDialogJson->getSubNodeByKey("lblGolds")), 100);
+    }
+    showGameEndDialogOKButton();
+}
+
+void PBase::showGameEndDialogOKButton() {
+    eng::Node* ok = endDialogJson ? endDialogJson->getSubNodeByKey("buttonOK") : nullptr;
+    if (!ok) return;
+    ok->setScale(0.5f);
+    ok->setVisible(true);
+    ok->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2f, 1.2f), eng::ScaleTo::create(0.1f, 1.f)}));
+}
+
+void PBase::onGameEndDialogButtonClick(eng::Node* node, void*) {
+    TQUtils::playEffect("button");
+    if (endDialogJson && node == endDialogJson->getSubNodeByKey("buttonOK")) goHome();
+}
+
+void PBase::goHome() {
+    // A second tap while the fade runs must not start another scene change.
+    if (m_leaving) return;
+    m_leaving = true;
+    eng::Scene* home = SceneRegistry::hasScene(kHomeScene) ? SceneRegistry::create(kHomeScene)
+                                                           : SceneRegistry::create(PlaceholderScene::kName);
+    TQUtils::showScene(home, kSceneFade);
+}

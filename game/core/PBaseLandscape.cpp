@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "app/ScreenScale.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "framework/layout/TQLayerJson.h"
+#include "game/core/PBase.h"
+
+namespace {
+
+constexpr const char* kLandscapeFile = "food/BG.json";
+constexpr float kScrollSpeed = 30.f;  // points per second
+constexpr float kOverlap = 1.f;       // points, so no seam shows between the copies
+
+}  // namespace
+
+void PBase::initWindowBg() {
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Size window = director->getWinSize();
+    windowBg = TQLayerJson::create(kLandscapeFile);
+    if (!windowBg) return;
+    windowBg->setAnchorPoint({0.f, 1.f});
+    windowBg->ignoreAnchorPointForPosition(false);
+    windowBg->setScale(TO_SCALE_HEIGHT);
+    windowBg->setPosition(0, window.height - director->getVisibleOrigin().y);
+    addChild(windowBg, -1);
+
+    if (TQBase* copy = windowBg->clone(true, true))
+        windowBgNext = dynamic_cast<TQLayer*>(copy->nodeInstance());
+    if (windowBgNext) {
+        windowBgNext->setVisible(false);
+        addChild(windowBgNext, -1);
+    }
+    // A landscape narrower than the window waits out its first pass.
+    scrollLandscape(windowBg, std::max(0.f, landscapeWidth() - window.width), true);
+}
+
+float PBase::landscapeWidth() const {
+    return windowBg ? windowBg->getContentSize().width * windowBg->getScaleX() : 0.f;
+}
+
+void PBase::scrollLandscape(TQLayer* copy, float distance, bool thenNext) {
+    eng::FiniteTimeAction* move = eng::MoveBy::create(distance / kScrollSpeed, {-distance, 0});
+    eng::FiniteTimeAction* after = thenNext ? static_cast<eng::FiniteTimeAction*>(eng::CallFunc::create(
+                                                  this, callfunc_selector(PBase::onWindowBgScrollEnded)))
+                                            : eng::Hide::create();
+    copy->runAction(eng::Sequence::create({move, after}));
+}
+
+void PBase::onWindowBgScrollEnded() {
+    if (!windowBg || !windowBgNext) return;
+    const float window = eng::Director::getInstance()->getWinSize().width;
+    const float width = landscapeWidth();
+    scrollLandscape(windowBg, window, false);
+    windowBgNext->stopAllActions();
+    windowBgNext->setPositionX(windowBg->getPositionX() + width - kOverlap);
+    windowBgNext->setVisible(true);
+    scrollLandscape(windowBgNext, width, true);
+    std::swap(windowBg, windowBgNext);
+}

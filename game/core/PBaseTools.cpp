@@ -1,0 +1,173 @@
+#include <cstdint>
+
+#include "app/utils/TQUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "framework/layout/TQLayerJson.h"
+#include "game/core/PBase.h"
+#include "game/core/Picture.h"
+
+namespace {
+
+constexpr float kCanCutOff = 0.3f;     // the lower part of the can's box does not count
+constexpr float kPowderStep = 0.2f;    // s between grains
+constexpr float kPowderSpeed = 150.f;  // points per second
+
+eng::Vec2 positionInWorld(eng::Node* node, const eng::Vec2& offset) {
+    const eng::Vec2 at = node->getPosition() + offset;
+    return node->getParent() ? node->getParent()->convertToWorldSpace(at) : at;
+}
+
+}  // namespace
+
+// --- Tools --------------------------------------------------------------------------------------------
+
+void PBase::restoreToolStatus(eng::Node* node, float seconds, bool stopActions) {
+    TQBase* tool = TQBase::convertToTQBase(node);
+    if (!tool) return;
+    if (stopActions) node->stopAllActions();
+    tool->restoreSavedPosition(seconds);
+    tool->restoreSavedRotate(seconds);
+    tool->restoreSavedScale(seconds);
+    node->setVisible(true);
+    node->runAction(
+        eng::Sequence::create({eng::DelayTime::create(seconds),
+                               eng::CallFuncN::create(this, callfuncN_selector(PBase::onToolRestored))}));
+}
+
+void PBase::onToolRestored(eng::Node* node) {
+    if (TQBase* tool = TQBase::convertToTQBase(node)) tool->restoreSavedZOrder();
+}
+
+// --- Trash
+// ----------------------------------------------------------------------------------------------------
+
+void PBase::initTrash() {
+    setTrashOpen(false);
+}
+
+void PBase::setTrashOpen(bool open) {
+    if (!sceneJson) return;
+    if (eng::Node* closed = sceneJson->getSubNodeByKey("can001")) closed->setVisible(!open);
+    for (const char* name : {"can002", "can002_1"}) {
+        if (eng::Node* part = sceneJson->getSubNodeByKey(name)) part->setVisible(open);
+    }
+}
+
+bool PBase::checkTrashCollision(eng::Node* node, bool removeFlag, const eng::Vec2& offset,
+                                const std::string& layerName) {
+    if (!node || !onTrashCollisionTest(node, layerName, offset) || isLearnMode()) return false;
+    throwIntoTrash(node, removeFlag, sceneJson->getSubNodeByKey(layerName));
+    return true;
+}
+
+bool PBase::onTrashCollisionTest(eng::Node* node, const std::string& layerName, const eng::Vec2& offset) {
+    eng::Node* can = sceneJson ? sceneJson->getSubNodeByKey(layerName) : nullptr;
+    if (!node || !can || !can->getParent()) return false;
+    eng::Rect box = can->boundingBox();
+    box.origin.y += kCanCutOff * box.size.height;
+    box.size.height -= kCanCutOff * box.size.height;
+    return box.containsPoint(can->getParent()->convertToNodeSpace(positionInWorld(node, offset)));
+}
+
+void PBase::throwIntoTrash(eng::Node* node, bool removeFlag, eng::Node* can) {
+    const eng::Vec2 at = can->convertToNodeSpace(positionInWorld(node, {}));
+    const eng::Size canSize = can->getContentSize();
+    eng::Node* back = sceneJson->getSubNodeByKey("can002");
+    // The former parent rides along so that onFoodMoveToTrash can give the node back.
+    node->retain();
+    node->setUserObject(node->getParent());
+    node->removeFromParentAndCleanup(false);
+    node->setPosition(at);
+    can->addChild(node, back ? back->getZOrder() + 1 : 1);
+    node->release();
+
+    setTrashOpen(true);
+    TQUtils::playEffect("garbage");
+    const float width = node->getContentSize().width;
+    node->runAction(eng::Sequence::create({
+        eng::Spawn::create({eng::ScaleTo::create(0.1f, 90.f / (width + 50.f)),
+                            eng::MoveTo::create(0.1f, {canSize.width / 2, canSize.height})}),
+        eng::Spawn::create(
+            {eng::MoveTo::create(0.3f, {canSize.width / 2, -150.f}), eng::ScaleTo::create(0.3f, 0.2f),
+             eng::RotateBy::create(0.3f, 180.f + static_cast<float>(TQUtils::randomInt(180)))}),
+        eng::CallFuncND::create(this, callfuncND_selector(PBase::onFoodMoveToTrash),
+                                reinterpret_cast<void*>(static_cast<intptr_t>(removeFlag ? 1 : 0))),
+    }));
+}
+
+void PBase::onFoodMoveToTrash(eng::Node* node, void* removeFlag) {
+    setTrashOpen(false);
+    if (!node) return;
+    auto* formerParent = dynamic_cast<eng::Node*>(node->getUserObject());
+    if (reinterpret_cast<intptr_t>(removeFlag) == 1 || !formerParent) {
+        if (!formerParent && reinterpret_cast<intptr_t>(removeFlag) != 1) {
+            ENG_LOGW("PBase", "thrown-away node has no former parent (%s)", node->getName().c_str());
+        }
+        node->removeFromParent();
+        return;
+    }
+    TQBase* tool = TQBase::convertToTQBase(node);
+    const int zOrder = tool ? tool->getSavedZOrder() : node->getZOrder();
+    node->retain();
+    formerParent->retain();
+    node->setUserObject(nullptr);
+    node->removeFromParentAndCleanup(false);
+    node->stopAllActions();
+    node->setVisible(false);
+    formerParent->addChild(node, zOrder);
+    formerParent->release();
+    node->release();
+}
+
+// --- Geometry
+// --------------------------------------------------------------------------------------------------
+
+eng::Rect PBase::calculateBbInWorld(eng::Node* node) {
+    if (!node) return {};
+    const eng::Rect box = node->boundingBox();
+    return node->getParent() ? node->getParent()->nodeToWorldTransform().apply(box) : box;
+}
+
+bool PBase::isNodeInNode(eng::Node* a, eng::Node* b, bool fully) {
+    if (!a || !b) return false;
+    const eng::Rect inner = calculateBbInWorld(a);
+    const eng::Rect outer = calculateBbInWorld(b);
+    if (!fully) return inner.intersectsRect(outer);
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+eng::Vec2 PBase::getSceneNodePosInScene(const char* name) {
+    eng::Node* node = sceneJson && name ? sceneJson->getSubNodeByKey(name) : nullptr;
+    if (!node || !node->getParent()) {
+        ENG_LOGW("PBase", "no layout node to measure (%s)", name ? name : "null");
+        return {};
+    }
+    const eng::Rect box = node->boundingBox();
+    return sceneJson->convertToNodeSpace(
+        node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()}));
+}
+
+void PBase::playPowderAnimation(const char* fileBase, int fileCount, const eng::Vec2& at, float fall,
+                                float duration, float scale) {
+    if (!fileBase || fileCount <= 0 || !sceneJson) return;
+    const float seconds = fall / kPowderSpeed;
+    for (int k = 0; kPowderStep * static_cast<float>(k) < duration; ++k) {
+        eng::Sprite* grain = Picture::create(TQUtils::createFileName(fileBase, k % fileCount + 1, 3));
+        grain->setScale(scale);
+        grain->setPosition(at);
+        grain->setVisible(false);
+        sceneJson->addChild(grain, kPowderZOrder);
+        const eng::Vec2 to{at.x + 10.f - static_cast<float>(TQUtils::randomInt(20)),
+                           at.y - fall - (10.f - static_cast<float>(TQUtils::randomInt(20)))};
+        grain->runAction(eng::Sequence::create({
+            eng::DelayTime::create(kPowderStep * static_cast<float>(k)),
+            eng::Show::create(),
+            eng::Spawn::create({eng::MoveTo::create(seconds, to), eng::FadeOut::create(seconds),
+                                eng::RotateBy::create(seconds, static_cast<float>(TQUtils::randomInt(180)))}),
+            eng::RemoveSelf::create(),
+        }));
+    }
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/UserDefault.h"
+#include "framework/skeleton/TQSkeletonAnimation.h"
+#include "game/core/Gold.h"
+#include "game/core/Model.h"
+#include "game/core/StationProgress.h"
+#include "tests/game/core/support/StationFixture.h"
+
+namespace {
+
+class PBaseCustomersTest : public yumbly::test::StationFixture {};
+
+TEST_F(PBaseCustomersTest, LearnModeBringsOneUncountedCustomerWithoutHeartTimer) {
+    enterStation(true);
+    stepSeconds(0.9f);
+    EXPECT_EQ(seat(0), nullptr);
+    stepSeconds(0.2f);
+    ASSERT_NE(seat(0), nullptr) << "the first customer comes after 1 s";
+    EXPECT_TRUE(seat(0)->isLearnMode());
+    EXPECT_EQ(station->getGuestCount(), 0);
+    stepSeconds(40.f);
+    EXPECT_EQ(seat(1), nullptr) << "no second customer in learn mode";
+    EXPECT_TRUE(seat(0)->isPopupedFood());
+    EXPECT_TRUE(seat(0)->isWaiting()) << "no hearts run out in learn mode";
+    EXPECT_FALSE(seat(0)->isHeartGray());
+}
+
+TEST_F(PBaseCustomersTest, ServingTheLearnCustomerEndsLearnModeWithoutGold) {
+    enterStation(true);
+    stepSeconds(2.1f);
+    Model* learner = seat(0);
+    ASSERT_NE(learner, nullptr);
+    learner->retain();
+    EXPECT_TRUE(serve(learner, ordered(learner)));
+    EXPECT_TRUE(station->isLastFoodAccepted());
+    EXPECT_FALSE(StationProgress::isLearnMode(1));
+    stepSeconds(1.f);
+    EXPECT_EQ(Gold::getTotalGold(), 0);
+    EXPECT_EQ(station->getFedCount(), 0);
+    EXPECT_EQ(countEffect("gold_coin"), 0u);
+
+    // Two creations are pending: 3 s after the learner has gone (2.3 s + 3 s) and 10 s after serving.
+    stepSeconds(4.2f);  // 5.2 s after serving
+    EXPECT_EQ(station->getGuestCount(), 0);
+    stepSeconds(0.2f);  // 5.4 s
+    EXPECT_EQ(station->getGuestCount(), 1);
+    ASSERT_NE(seat(0), nullptr);
+    EXPECT_EQ(learner->getParent(), nullptr) << "the hidden learner's seat was released";
+    learner->release();
+    EXPECT_FALSE(seat(0)->isLearnMode());
+    stepSeconds(4.7f);  // 10.1 s
+    EXPECT_EQ(station->getGuestCount(), 2);
+    ASSERT_NE(seat(1), nullptr);
+}
+
+TEST_F(PBaseCustomersTest, WrongFoodInLearnModeBringsAnotherLearner) {
+    enterStation(true);
+    station->nextSauce = 2;
+    stepSeconds(2.1f);
+    EXPECT_TRUE(serve(seat(0), 3));
+    EXPECT_FALSE(station->isLastFoodAccepted());
+    EXPECT_TRUE(StationProgress::isLearnMode(1));
+    stepSeconds(2.3f + 3.1f);
+    ASSERT_NE(seat(0), nullptr);
+    EXPECT_TRUE(seat(0)->isVisible());
+    EXPECT_TRUE(seat(0)->isLearnMode());
+    EXPECT_EQ(station->getGuestCount(), 0);
+}
+
+TEST_F(PBaseCustomersTest, RightFoodPaysTheStationsGoldWithAFlyingCoin) {
+    enterStation(false);
+    stepSeconds(2.1f);
+    ASSERT_NE(seat(0), nullptr);
+    EXPECT_EQ(station->getGuestCount(), 1);
+    EXPECT_TRUE(serve(seat(0), ordered(seat(0))));
+    EXPECT_EQ(countEffect("gold_coin"), 1u);
+    EXPECT_EQ(Gold::getTotalGold(), 0) << "paid when the coin arrives";
+    stepSeconds(0.7f);
+    EXPECT_EQ(Gold::getTotalGold(), 1);
+    EXPECT_EQ(station->getJourneyGold(), 1);
+    EXPECT_EQ(station->getFedCount(), 1);
+    EXPECT_FALSE(serve(seat(0), ordered(seat(0)))) << "a reacting customer takes nothing more";
+}
+
+TEST_F(PBaseCustomersTest, HeartsRunOutAfter24SecondsWithARage) {
+    enterStation(false);
+    stepSeconds(2.05f);  // the order appeared at 2 s
+    Model* customer = seat(0);
+    ASSERT_TRUE(customer->isPopupedFood());
+    clearEffects();
+    stepSeconds(23.9f);
+    EXPECT_TRUE(customer->isWaiting());
+    stepSeconds(0.2f);
+    EXPECT_TRUE(customer->isHeartGray());
+    EXPECT_FALSE(customer->isWaiting());
+    EXPECT_EQ(countEffect("abandon"), 1u);
+    EXPECT_EQ(customer->getSkeleton()->getAnimationName(0), "rage");
+    EXPECT_FALSE(serve(customer, ordered(customer)));
+    stepSeconds(2.4f);
+    EXPECT_FALSE(customer->isVisible());
+    EXPECT_EQ(station->getFedCount(), 0);
+    EXPECT_GE(station->getGuestCount(), 1);
+}
+
+TEST_F(PBaseCustomersTest, DropOnSeat0IsOfferedToSeat0Only) {
+    enterStation(false);
+    stepSeconds(6.1f);
+    ASSERT_NE(seat(1), nullptr);
+    seat(1)->setPosition(seat(0)->getPosition());  // seat 1's mouth now overlaps seat 0's
+    EXPECT_TRUE(serve(seat(0), 3));
+    ASSERT_EQ(station->checkedCustomers.size(), 1u);
+    EXPECT_EQ(station->checkedCustomers[0], seat(0));
+}
+
+TEST_F(PBaseCustomersTest, CustomersWithoutOrderNeverTakeFood) {
+    enterStation(false);
+    station->ordersEnabled = false;
+    stepSeconds(3.f);
+    EXPECT_FALSE(seat(0)->isPopupedFood());
+    EXPECT_FALSE(serve(seat(0), 1));
+    EXPECT_TRUE(station->checkedCustomers.empty());
+}
+
+TEST_F(PBaseCustomersTest, AJourneyEndsOnceTheLastCustomerHasGone) {
+    enterStation(false);
+    int served = 0;
+    for (int second = 0; second < 200 && !station->getEndDialog(); ++second) {
+        stepSeconds(1.f);
+        for (int n = 0; n < 2; ++n) {
+            if (seat(n) && seat(n)->isWaiting() && seat(n)->isPopupedFood())
+                served += serve(seat(n), ordered(seat(n)));
+        }
+    }
+    EXPECT_EQ(served, 4);
+    EXPECT_EQ(station->getGuestCount(), 4);
+    EXPECT_EQ(station->getFedCount(), 4);
+    EXPECT_EQ(StationProgress::getJourneysDone(1), 1);
+    EXPECT_EQ(countEffect("jonrneyend1"), 1u);
+    ASSERT_NE(station->getEndDialog(), nullptr);
+    stepSeconds(30.f);
+    EXPECT_EQ(StationProgress::getJourneysDone(1), 1) << "one journey end";
+}
+
+TEST_F(PBaseCustomersTest, LevelRisesOnEnteringAfterThreeJourneys) {
+    eng::UserDefault::getInstance()->setIntegerForKey("trainCC1", 3);
+    eng::UserDefault::getInstance()->setIntegerForKey("trainCCIdx1", 4);
+    enterStation(false);
+    EXPECT_EQ(station->getLevelIndex(), 4);
+    EXPECT_EQ(StationProgress::getJourneysDone(1), 0);
+}
+
+TEST_F(PBaseCustomersTest, AnimalsComeInCyclicOrderAndWrap) {
+    int previous = 0;
+    bool wrapped = false;
+    for (int i = 0; i < 5; ++i) {
+        Model* customer = Model::createNextModle();
+        ASSERT_NE(customer, nullptr);
+        if (previous) {
+            EXPECT_EQ(customer->getModelNo(), previous % 4 + 1);
+        }
+        wrapped = wrapped || (previous == 4 && customer->getModelNo() == 1);
+        previous = customer->getModelNo();
+    }
+    EXPECT_TRUE(wrapped) << "rabbit is followed by cat";
+    EXPECT_STREQ(Model::getModelName(3), "monkey");
+    EXPECT_STREQ(Model::getModelName(5), "");
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/PBase.h"
+
+namespace eng {
+class Scene;
+}
+
+// A station for testing the core before any food station exists: the fried-drumstick carriage
+// where a customer orders one of the sauce bottles 1 ... 3 and the player drags that bottle to
+// its mouth. The bottles also go into the trash can.
+class TestStation : public PBase {
+public:
+    static constexpr const char* kSceneName = "TestStation";
+    static constexpr const char* kLayoutFile = "food/FriedDrumstick.json";
+    static constexpr const char* kOrderFile = "food/friedDrumstick/FriedDrumstick_db.json";
+
+    static eng::Scene* scene();
+    static TestStation* create();
+    bool init() override;
+
+    int getSceneNo() override { return 1; }
+    TQLayerJson* onPopupNewFood() override;
+    bool onCheckFood(TQLayerJson* order, Model* customer, const eng::Vec2& mouthPos) override;
+    void onFoodMoveToTrash(eng::Node* node, void* removeFlag) override;
+
+    // The bottle picture of a sauce, which the order bubble shows.
+    static std::string sauceBottleFile(int sauce);
+    // The sauce an order asks for; 0 when it is not one of this station's orders.
+    static int getOrderedSauce(eng::Node* order);
+
+    // --- For tests ---
+    // The next orders ask for this sauce (0: at random); false: no order bubbles at all.
+    int nextSauce = 0;
+    bool ordersEnabled = true;
+    // The sauce the player is serving now (set by a bottle's drop, or by a test).
+    int servedSauce = 0;
+    // Every customer asked for a verdict, in order.
+    std::vector<Model*> checkedCustomers;
+    // Puts the journey at a level with so many customers come and fed.
+    void setJourney(int level, int guests, int fed);
+
+protected:
+    TestStation() = default;
+
+private:
+    void onBottleMoveEnded(eng::Node* node, void* data);
+    // Thrown-away bottles come home again; anything else stays hidden for the test to see.
+    static bool isBottle(eng::Node* node);
+};
