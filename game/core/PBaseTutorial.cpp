@@ -1,0 +1,59 @@
+// The tutorial hand and the mask window of a station.
+
+#include "engine/actions/Actions.h"
+#include "framework/layout/TQLayerJson.h"
+#include "framework/node/TQSprite.h"
+#include "game/core/LearnTouchAreaLayer.h"
+#include "game/core/PBase.h"
+
+namespace {
+
+constexpr const char* kHandPicture = "food/ui/hand.png";
+constexpr float kHandSpeed = 200.f;  // points per second of the pointing gesture
+constexpr float kHandFadeSeconds = 0.5f;
+constexpr float kHandHideSeconds = 0.3f;
+// The fingertip of the picture, so the finger touches the point shown rather than the hand's middle.
+const eng::Vec2 kFingertip{0.25f, 0.92f};
+
+}  // namespace
+
+void PBase::showLearnHand(const eng::Vec2& from, const eng::Vec2& to) {
+    if (!learnHand) {
+        learnHand = TQSprite::create();
+        learnHand->loadSpriteTexture(kHandPicture, false);  // a missing picture shows the placeholder
+        learnHand->setAnchorPoint(kFingertip);
+        addChild(learnHand, kLearnHandZOrder);
+    }
+    const eng::Vec2 start = convertToNodeSpace(sceneJson ? sceneJson->convertToWorldSpace(from) : from);
+    const eng::Vec2 end = convertToNodeSpace(sceneJson ? sceneJson->convertToWorldSpace(to) : to);
+    learnHand->stopAllActions();
+    learnHand->setPosition(start);
+    learnHand->setVisible(true);
+    const float seconds = from.distance(to) / kHandSpeed;
+    learnHand->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::Place::create(start),
+        eng::FadeIn::create(kHandFadeSeconds),
+        eng::EaseSineIn::create(eng::MoveTo::create(seconds, end)),
+        eng::FadeOut::create(kHandFadeSeconds),
+    })));
+}
+
+void PBase::hideLearnHand() {
+    if (!learnHand) return;
+    learnHand->stopAllActions();
+    learnHand->runActionFadeOut(kHandHideSeconds, 0.f, true, 0, true);
+}
+
+void PBase::showLearnTouchAreaTo(const eng::Vec2& centre, float scaleX, float scaleY) {
+    if (!learnTouchArea) {
+        learnTouchArea = LearnTouchAreaLayer::create();
+        if (!learnTouchArea) return;
+        addChild(learnTouchArea, kLearnTouchAreaZOrder);
+    }
+    learnTouchArea->show(sceneJson ? sceneJson->convertToWorldSpace(centre) : convertToWorldSpace(centre),
+                         scaleX, scaleY);
+}
+
+void PBase::hideLearnTouchArea() {
+    if (learnTouchArea) learnTouchArea->hide();
+}
