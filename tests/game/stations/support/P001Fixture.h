@@ -1,0 +1,82 @@
+#pragma once
+
+// The fried drumstick station from the real content on a fresh save, with fingers that carry,
+// lift and drop its tools the way a player does (holding a moment before moving, so the lift
+// animations of net and bottles are over).
+
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/FramePresenter.h"
+#include "engine/scene/LabelTTF.h"
+#include "framework/layout/TQLayerJson.h"
+#include "framework/node/TQSprite.h"
+#include "game/stations/P001.h"
+#include "tests/game/core/support/CoreFixture.h"
+
+namespace yumbly::test {
+
+class P001Fixture : public CoreFixture {
+protected:
+    // Where things are in the layout (layout space is the window at this frame size).
+    static constexpr eng::Vec2 kBasket{750, 150};
+    static constexpr eng::Vec2 kNetDrop{960, 290};
+    static constexpr eng::Vec2 kNetHandle{965, 330};
+    static constexpr eng::Vec2 kDish{645, 285};
+
+    void SetUp() override {
+        CoreFixture::SetUp();
+        // Play logic only: frames skip drawing, which keeps the many seconds of play quick.
+        eng::FramePresenter::uninstall();
+        eng::UserDefault::getInstance()->setBoolForKey("learn1", learnMode());
+        station = P001::create();
+        ASSERT_NE(station, nullptr);
+        scene()->addChild(station);
+        TouchDriver::stepFrames(1);
+    }
+
+    virtual bool learnMode() const { return false; }
+
+    eng::Node* node(const char* name) const { return station->getSceneJson()->getSubNodeByKey(name); }
+    TQSprite* sauce(int n) const {
+        return station->getSceneJson()->getSubSpriteByKey(std::string("sauce00") + std::to_string(n));
+    }
+
+    // A finger that comes down, waits, moves in a few steps and lifts.
+    void carry(const eng::Vec2& from, const eng::Vec2& to) {
+        touches.down(from);
+        TouchDriver::stepSeconds(0.2f);
+        for (int i = 1; i <= 4; ++i) {
+            touches.move(from + (to - from) * (static_cast<float>(i) / 4.f));
+            TouchDriver::stepFrames(1);
+        }
+        touches.up();
+    }
+    // One drumstick from the basket into the net, landed.
+    void addDrumstick() {
+        carry(kBasket, kNetDrop);
+        TouchDriver::stepSeconds(0.3f);
+    }
+    // Lifts the net by its handle and lets go with its mouth at `mouth` (window coordinates).
+    void dropNetWithMouthAt(const eng::Vec2& mouth) {
+        const eng::Vec2 netAt = mouth + eng::Vec2{30, 50};
+        const eng::Vec2 saved = station->getNet()->getSavedPosition();
+        carry(kNetHandle, kNetHandle + (netAt - saved));
+    }
+    // Fried drumsticks on the plate, `count` of them.
+    void fillDish(int count) {
+        for (int i = 0; i < count; ++i) addDrumstick();
+        TouchDriver::stepSeconds(P001::kFrySeconds);
+        dropNetWithMouthAt({615, 260});
+        TouchDriver::stepSeconds(1.2f);
+    }
+    // Drops a sauce bottle on the plate and waits for the squeeze and its way home.
+    void squeeze(int n) {
+        const eng::Vec2 at = sauce(n)->getPosition();
+        carry(at, {650, 300});
+        TouchDriver::stepSeconds(1.6f);
+    }
+    std::string countText() const { return station->getCountLabel()->getString(); }
+
+    P001* station = nullptr;
+};
+
+}  // namespace yumbly::test
