@@ -41,7 +41,8 @@ HeadlessGLContext::~HeadlessGLContext() {
     }
     eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (m_context) eglDestroyContext(m_display, m_context);
-    eglTerminate(m_display);
+    // The display is the process's one surfaceless display, shared by every context;
+    // terminating it would pull it from under the others, so it lives until exit.
 }
 
 bool HeadlessGLContext::initDisplay() {
@@ -55,8 +56,8 @@ bool HeadlessGLContext::initDisplay() {
         ENG_LOGE(kTag, "GLES API not available (error 0x%x)", eglGetError());
         return false;
     }
-    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                       EGL_NONE};
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint configCount = 0;
     if (!eglChooseConfig(display, configAttributes, &config, 1, &configCount) || configCount < 1) {
@@ -112,6 +113,8 @@ bool HeadlessGLContext::makeCurrent() {
     return true;
 }
 
-void HeadlessGLContext::present() { glFlush(); }
+void HeadlessGLContext::present() {
+    glFlush();
+}
 
 }  // namespace eng
