@@ -101,8 +101,11 @@ bool Model::initFromJsonFile(const std::string& path) {
         addChild(m_skeleton);
         addSubNode("model", m_skeleton);
     }
-    // The meter appears with the order.
-    if (eng::Node* meter = heart()) meter->setVisible(false);
+    // The layout keeps the meter transparent; it shows, fully opaque, with the order.
+    if (eng::Node* meter = heart()) {
+        if (TQBase* look = TQBase::convertToTQBase(meter)) look->setOpacity2(255);
+        meter->setVisible(false);
+    }
     return true;
 }
 

@@ -56,7 +56,9 @@ TQLayerJson* TestStation::onPopupNewFood() {
     TQLayerJson* order = TQLayerJson::create(kOrderFile);
     if (!order) return nullptr;
     if (eng::LabelTTF* count = order->getSubLabelByKey("lbl001")) count->setString(" ");
-    const int sauce = nextSauce > 0 ? nextSauce : 1 + TQUtils::randomInt(kSauceCount);
+    // In turn, so a scripted run knows which bottle each customer wants.
+    const int sauce = nextSauce > 0 ? nextSauce : m_orders % kSauceCount + 1;
+    ++m_orders;
     if (TQSprite* bottle = order->getSubSpriteByKey("sauceBottle001")) {
         bottle->loadSpriteTexture(sauceBottleFile(sauce), false);
     }

@@ -9,8 +9,8 @@ class Scene;
 }
 
 // A station for testing the core before any food station exists: the fried-drumstick carriage
-// where a customer orders one of the sauce bottles 1 ... 3 and the player drags that bottle to
-// its mouth. The bottles also go into the trash can.
+// where the customers order the sauce bottles 1, 2, 3, 1 ... in turn and the player drags the
+// bottle ordered to the customer's mouth. The bottles also go into the trash can.
 class TestStation : public PBase {
 public:
     static constexpr const char* kSceneName = "TestStation";
@@ -32,7 +32,7 @@ public:
     static int getOrderedSauce(eng::Node* order);
 
     // --- For tests ---
-    // The next orders ask for this sauce (0: at random); false: no order bubbles at all.
+    // The next orders ask for this sauce (0: in turn); false: no order bubbles at all.
     int nextSauce = 0;
     bool ordersEnabled = true;
     // The sauce the player is serving now (set by a bottle's drop, or by a test).
@@ -47,6 +47,7 @@ protected:
 
 private:
     void onBottleMoveEnded(eng::Node* node, void* data);
+    int m_orders = 0;
     // Thrown-away bottles come home again; anything else stays hidden for the test to see.
     static bool isBottle(eng::Node* node);
 };
