@@ -24,6 +24,7 @@ GameApplication::GameApplication() : m_timer(new GameApplicationTimer()) {}
 
 GameApplication::~GameApplication() {
     m_timer->release();
+    TQUtilsTimer::destroyInstance();
     eng::AudioEngine::destroyInstance();
 }
 

@@ -7,9 +7,20 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
+namespace {
+TQUtilsTimer* g_timer = nullptr;
+}  // namespace
+
 TQUtilsTimer* TQUtilsTimer::getInstance() {
-    static TQUtilsTimer* timer = new TQUtilsTimer();
-    return timer;
+    if (!g_timer) g_timer = new TQUtilsTimer();
+    return g_timer;
+}
+
+void TQUtilsTimer::destroyInstance() {
+    if (!g_timer) return;
+    eng::Director::getInstance()->getScheduler()->unscheduleAllForTarget(g_timer);
+    g_timer->release();
+    g_timer = nullptr;
 }
 
 void TQUtilsTimer::start() {

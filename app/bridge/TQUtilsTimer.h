@@ -7,7 +7,9 @@
 // Host threads never touch the scheduler; they only write to the guarded HostInbox.
 class TQUtilsTimer : public eng::Ref {
 public:
-    static TQUtilsTimer* getInstance();  // kept for the process
+    static TQUtilsTimer* getInstance();  // kept until destroyInstance
+    // Stops and drops the shared timer (the app's end); the next getInstance makes a new one.
+    static void destroyInstance();
 
     // Schedules onTimer every frame (interval 0, not paused); nothing when already scheduled.
     void start();

@@ -6,11 +6,16 @@
 #include "app/PlaceholderScene.h"
 #include "app/ScreenScale.h"
 #include "app/Splash.h"
+#include "app/bridge/TQUtilsTimer.h"
 #include "app/utils/TQUtils.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/CreateFunc.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/BMFontConfiguration.h"
+#include "engine/render/GLProgramCache.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TransitionScene.h"
@@ -152,6 +157,26 @@ TEST_F(GameApplicationTest, EveryReturnChecksTheDailyBonusOfTheFirstChild) {
     awayFor(10);
     EXPECT_EQ(bonus->checks, 2);
     EXPECT_EQ(behind->checks, 1);
+}
+
+// The scene tree, timers and caches dropped: what is still alive was leaked.
+int objectsAliveAfterCleanup() {
+    eng::Director::getInstance()->end();
+    eng::AutoreleasePool::current().clear();
+    eng::SpriteFrameCache::destroyInstance();
+    eng::BMFontConfiguration::purgeCache();
+    eng::TextureCache::destroyInstance();
+    eng::GLProgramCache::destroyInstance();
+    return eng::Ref::liveObjectCount();
+}
+
+TEST_F(GameApplicationTest, EndingTheAppLeavesNothingOfItsOwnAlive) {
+    TQUtilsTimer::destroyInstance();
+    int before = objectsAliveAfterCleanup();
+    launch();
+    run(2.5f);
+    m_app.reset();
+    EXPECT_EQ(objectsAliveAfterCleanup(), before);
 }
 
 }  // namespace
