@@ -9,6 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/base/LiveObjects.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLContext.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/BMFontConfiguration.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -35,8 +37,9 @@ GameSession::GameSession(eng::GLContext& context) : m_context(context) {}
 GameSession::~GameSession() {
     m_context.makeCurrent();
     m_app.reset();  // ends the audio engine
-    eng::Director::destroyInstance();
+    // Before the director goes: asking for it afterwards would make a new one.
     eng::FramePresenter::uninstall();
+    eng::Director::destroyInstance();
     m_answers.reset();  // joins the host thread before the host goes away
     HostActions::setCurrent(nullptr);
     m_host.reset();
@@ -46,10 +49,12 @@ GameSession::~GameSession() {
     eng::NotificationCenter::destroyInstance();
     eng::UserDefault::destroyInstance();
     eng::SpriteFrameCache::destroyInstance();
+    eng::BMFontConfiguration::purgeCache();
     eng::TextureCache::destroyInstance();
     eng::GLProgramCache::destroyInstance();
     eng::Renderer::destroyInstance();
     eng::FileUtils::destroyInstance();
+    eng::reportLiveObjects("at exit");
 }
 
 const char* GameSession::versionText() {

@@ -31,7 +31,7 @@ protected:
 
     // yumbly with the script and a private settings store; runs in the temporary folder's files.
     ProgramRun play(const std::vector<std::string>& launcher, const std::vector<std::string>& options,
-                    const std::string& name) {
+                    const std::string& name, std::vector<std::string> environment = {}) {
         std::vector<std::string> argv = launcher;
         argv.push_back(YUMBLY_BINARY);
         argv.insert(argv.end(), options.begin(), options.end());
@@ -44,8 +44,8 @@ protected:
         m_folder.write(name + ".txt", text);
         argv.push_back("--script");
         argv.push_back(script);
-        return ProgramRun::run(argv, {"YUMBLY_DATA_DIR=" + (m_folder / (name + "-data"))},
-                               m_folder / (name + ".log"));
+        environment.push_back("YUMBLY_DATA_DIR=" + (m_folder / (name + "-data")));
+        return ProgramRun::run(argv, environment, m_folder / (name + ".log"));
     }
     std::string read(const std::string& name) const {
         std::ifstream in(m_folder / name);
@@ -91,12 +91,23 @@ TEST_F(SplashScenarioTest, AFailedExpectationSaysWhatItFound) {
         << run.output;
 }
 
+TEST_F(SplashScenarioTest, APlainRunEndsWithNoEngineObjectAlive) {
+    ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--frames", "120"},
+                                     {"YUMBLY_DATA_DIR=" + (m_folder / "plain-data"), "YUMBLY_LOG=warning"},
+                                     m_folder / "plain.log");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("still alive"), std::string::npos) << run.output;
+}
+
 TEST_F(SplashScenarioTest, DesktopWindowShowsTheSameFrame) {
     std::string xvfb = ProgramRun::findInPath("xvfb-run");
     if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the desktop window run is skipped";
     ProgramRun headless = play({}, {"--headless"}, "reference");
     ASSERT_EQ(headless.exitCode, 0) << headless.output;
-    ProgramRun window = play({xvfb, "-a", "-s", "-screen 0 1280x1024x24"}, {}, "window");
+    // Sanitizer builds: SDL unloads the window's GL driver at exit, so the driver's own leaks
+    // cannot be told apart by name; the same game code is leak-checked in the headless runs.
+    ProgramRun window =
+        play({xvfb, "-a", "-s", "-screen 0 1280x1024x24"}, {}, "window", {"LSAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(window.exitCode, 0) << window.output;
     ASSERT_EQ(window.output.find("no display found"), std::string::npos) << "the window did not open:\n"
                                                                          << window.output;

@@ -13,6 +13,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/headless/HeadlessGLContext.h"
+#include "engine/render/BMFontConfiguration.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -61,6 +62,7 @@ protected:
         eng::FramePresenter::uninstall();
         eng::AutoreleasePool::current().clear();
         eng::SpriteFrameCache::destroyInstance();
+        eng::BMFontConfiguration::purgeCache();
         eng::TextureCache::destroyInstance();
         eng::Clock::useWall();
     }
