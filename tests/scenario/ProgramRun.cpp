@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -18,7 +19,18 @@ ProgramRun ProgramRun::run(const std::vector<std::string>& argv,
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     std::vector<std::string> environment = extraEnvironment;
-    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    // Each variable once: shells keep the last of duplicates, programs the first.
+    auto overridden = [&](const char* variable) {
+        for (const std::string& extra : extraEnvironment) {
+            size_t equals = extra.find('=');
+            if (equals != std::string::npos && std::strncmp(extra.c_str(), variable, equals + 1) == 0)
+                return true;
+        }
+        return false;
+    };
+    for (char** variable = environ; *variable; ++variable) {
+        if (!overridden(*variable)) environment.push_back(*variable);
+    }
     std::vector<char*> env;
     for (const std::string& variable : environment) env.push_back(const_cast<char*>(variable.c_str()));
     env.push_back(nullptr);

@@ -4,7 +4,7 @@
 #include <vector>
 
 // Runs a program to its end without a shell: arguments go as they are, stdout and stderr
-// land in files, the environment gets a few extra variables.
+// land in files, the environment gets a few extra variables (replacing inherited ones).
 struct ProgramRun {
     int exitCode = -1;
     std::string output;  // stdout and stderr together

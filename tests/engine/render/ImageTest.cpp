@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -14,6 +15,8 @@ using eng::Image;
 // Images need no GL context.
 class ImageTest : public ::testing::Test {
 protected:
+    void TearDown() override { eng::AutoreleasePool::current().clear(); }
+
     // A 4 x 2 image: a gradient of reds, one half-transparent pixel, one clear pixel.
     static Image* sample(bool premultiplied) {
         const uint8_t rgba[] = {255, 0, 0, 255, 200, 10, 0, 255, 150, 20, 0, 255, 100, 30, 0, 255,
