@@ -22,6 +22,7 @@ void PBase::showLearnHand(const eng::Vec2& from, const eng::Vec2& to) {
         learnHand = TQSprite::create();
         learnHand->loadSpriteTexture(kHandPicture, false);  // a missing picture shows the placeholder
         learnHand->setAnchorPoint(kFingertip);
+        learnHand->setName("learnHand");  // names for scripted runs and scene dumps
         addChild(learnHand, kLearnHandZOrder);
     }
     const eng::Vec2 start = convertToNodeSpace(sceneJson ? sceneJson->convertToWorldSpace(from) : from);
@@ -48,6 +49,7 @@ void PBase::showLearnTouchAreaTo(const eng::Vec2& centre, float scaleX, float sc
     if (!learnTouchArea) {
         learnTouchArea = LearnTouchAreaLayer::create();
         if (!learnTouchArea) return;
+        learnTouchArea->setName("learnTouchArea");
         addChild(learnTouchArea, kLearnTouchAreaZOrder);
     }
     learnTouchArea->show(sceneJson ? sceneJson->convertToWorldSpace(centre) : convertToWorldSpace(centre),

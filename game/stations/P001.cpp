@@ -139,10 +139,12 @@ bool P001::initWithMoveAbleThing() {
     carried->setInvisibleTouchAble(true);
     carried->noClickMoveEffect();
     carried->setVisible(false);
+    carried->setName("carriedDrumstick");  // names for scripted runs and scene dumps
     layout->addChild(carried, 100);
 
     countLabel = eng::LabelTTF::create("0", "Arial", 25);
     countLabel->setColor({0, 0, 0});
+    countLabel->setName("drumstickCount");
     countLabel->setPosition(getSceneNodePosInScene("labelCount"));
     layout->addChild(countLabel, 10);
 
