@@ -1,6 +1,6 @@
 #include "engine/skeleton/AnimationJsonReader.h"
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 #include "engine/skeleton/AttachmentTimeline.h"
 #include "engine/skeleton/ColorTimeline.h"
 #include "engine/skeleton/DrawOrderTimeline.h"
@@ -14,7 +14,7 @@ namespace eng {
 AnimationJsonReader::AnimationJsonReader(JsonReadContext& context, const SkeletonData& data, float scale)
     : m_context(context), m_data(data), m_scale(scale) {}
 
-std::unique_ptr<Animation> AnimationJsonReader::read(const std::string& name, const Value& json) {
+std::unique_ptr<SkeletalAnimation> AnimationJsonReader::read(const std::string& name, const Value& json) {
     JsonReadContext::Scope scope(m_context, name);
     if (!m_context.expectObject(json)) return nullptr;
     std::vector<std::unique_ptr<Timeline>> timelines;
@@ -26,7 +26,7 @@ std::unique_ptr<Animation> AnimationJsonReader::read(const std::string& name, co
         if (const Value* keys = m_context.array(json, key)) readDrawOrder(*keys, timelines);
     }
     if (m_context.failed()) return nullptr;
-    return std::make_unique<Animation>(name, std::move(timelines), std::move(events));
+    return std::make_unique<SkeletalAnimation>(name, std::move(timelines), std::move(events));
 }
 
 // Visits every key of a timeline array after checking it is an object whose time

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-class Animation;
+class SkeletalAnimation;
 class CurveTimeline;
 class SkeletonData;
 class Timeline;
@@ -22,7 +22,7 @@ public:
 
     AnimationJsonReader(JsonReadContext& context, const SkeletonData& data, float scale);
     // Null after a fault.
-    std::unique_ptr<Animation> read(const std::string& name, const Value& json);
+    std::unique_ptr<SkeletalAnimation> read(const std::string& name, const Value& json);
 
 private:
     template <typename Read>

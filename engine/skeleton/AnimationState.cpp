@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace eng {
@@ -25,8 +25,8 @@ bool AnimationState::checkTrack(int trackIndex) const {
     return false;
 }
 
-const Animation* AnimationState::findAnimation(const std::string& name) const {
-    const Animation* animation = m_data.getSkeletonData().findAnimation(name);
+const SkeletalAnimation* AnimationState::findAnimation(const std::string& name) const {
+    const SkeletalAnimation* animation = m_data.getSkeletonData().findAnimation(name);
     if (!animation) ENG_LOGW(kTag, "no animation named %s", name.c_str());
     return animation;
 }
@@ -41,11 +41,11 @@ TrackEntry* AnimationState::getCurrent(int trackIndex) const {
 }
 
 TrackEntry* AnimationState::setAnimation(int trackIndex, const std::string& name, bool loop) {
-    const Animation* animation = findAnimation(name);
+    const SkeletalAnimation* animation = findAnimation(name);
     return animation ? setAnimation(trackIndex, animation, loop) : nullptr;
 }
 
-TrackEntry* AnimationState::setAnimation(int trackIndex, const Animation* animation, bool loop) {
+TrackEntry* AnimationState::setAnimation(int trackIndex, const SkeletalAnimation* animation, bool loop) {
     if (!animation || !checkTrack(trackIndex)) return nullptr;
     TrackEntry* entry =
         setCurrent(trackIndex, std::make_unique<TrackEntry>(*animation, loop, animation->getDuration()));
@@ -54,11 +54,11 @@ TrackEntry* AnimationState::setAnimation(int trackIndex, const Animation* animat
 }
 
 TrackEntry* AnimationState::addAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
-    const Animation* animation = findAnimation(name);
+    const SkeletalAnimation* animation = findAnimation(name);
     return animation ? addAnimation(trackIndex, animation, loop, delay) : nullptr;
 }
 
-TrackEntry* AnimationState::addAnimation(int trackIndex, const Animation* animation, bool loop, float delay) {
+TrackEntry* AnimationState::addAnimation(int trackIndex, const SkeletalAnimation* animation, bool loop, float delay) {
     if (!animation || !checkTrack(trackIndex)) return nullptr;
     auto entry = std::make_unique<TrackEntry>(*animation, loop, animation->getDuration());
     TrackEntry* last = getCurrent(trackIndex);
@@ -106,7 +106,7 @@ TrackEntry* AnimationState::setCurrent(int trackIndex, std::unique_ptr<TrackEntr
 void AnimationState::clearTrack(int trackIndex) {
     TrackEntry* current = getCurrent(trackIndex);
     if (!current) return;
-    const Animation* animation = current->m_animation;
+    const SkeletalAnimation* animation = current->m_animation;
     m_tracks[trackIndex].reset();
     notify(trackIndex, AnimationEventType::End, animation);
     drain();
@@ -115,7 +115,7 @@ void AnimationState::clearTrack(int trackIndex) {
 void AnimationState::clearTracks() {
     for (int i = 0; i < getTrackCount(); ++i) {
         if (!m_tracks[i]) continue;
-        const Animation* animation = m_tracks[i]->m_animation;
+        const SkeletalAnimation* animation = m_tracks[i]->m_animation;
         m_tracks[i].reset();
         notify(i, AnimationEventType::End, animation);
     }
@@ -161,7 +161,7 @@ void AnimationState::updateTrack(int trackIndex, float delta) {
 // Reports user events and completions in (from, to]; from < 0 includes the start.
 void AnimationState::reportCrossings(int trackIndex, const TrackEntry& entry, float from, float to) {
     if (to <= from) return;
-    const Animation* animation = entry.m_animation;
+    const SkeletalAnimation* animation = entry.m_animation;
     const std::vector<Event>& events = animation->getEvents();
     double duration = animation->getDuration();
     if (!entry.m_loop || duration <= 0.0) {
@@ -205,7 +205,7 @@ void AnimationState::apply(Skeleton& skeleton) const {
     }
 }
 
-void AnimationState::notify(int trackIndex, AnimationEventType type, const Animation* animation,
+void AnimationState::notify(int trackIndex, AnimationEventType type, const SkeletalAnimation* animation,
                             const Event* event, int loopCount) {
     if (m_listener) m_pending.push_back({trackIndex, type, animation, event, loopCount});
 }

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-class Animation;
+class SkeletalAnimation;
 class Skeleton;
 class SkeletonData;
 struct Event;
@@ -22,7 +22,7 @@ enum class AnimationEventType { Start, End, Complete, Event };
 struct AnimationStateEvent {
     int trackIndex = 0;
     AnimationEventType type = AnimationEventType::Start;
-    const Animation* animation = nullptr;
+    const SkeletalAnimation* animation = nullptr;
     const Event* event = nullptr;
     int loopCount = 0;
 };
@@ -57,9 +57,9 @@ public:
 
     // Tracks. Unknown names and bad indices log a line and return null (or do nothing).
     TrackEntry* setAnimation(int trackIndex, const std::string& name, bool loop);
-    TrackEntry* setAnimation(int trackIndex, const Animation* animation, bool loop);
+    TrackEntry* setAnimation(int trackIndex, const SkeletalAnimation* animation, bool loop);
     TrackEntry* addAnimation(int trackIndex, const std::string& name, bool loop, float delay);
-    TrackEntry* addAnimation(int trackIndex, const Animation* animation, bool loop, float delay);
+    TrackEntry* addAnimation(int trackIndex, const SkeletalAnimation* animation, bool loop, float delay);
     void clearTrack(int trackIndex);
     void clearTracks();
     TrackEntry* getCurrent(int trackIndex) const;
@@ -78,12 +78,12 @@ public:
 
 private:
     bool checkTrack(int trackIndex) const;
-    const Animation* findAnimation(const std::string& name) const;
+    const SkeletalAnimation* findAnimation(const std::string& name) const;
     std::unique_ptr<TrackEntry>& track(int trackIndex);
     TrackEntry* setCurrent(int trackIndex, std::unique_ptr<TrackEntry> entry);
     void updateTrack(int trackIndex, float delta);
     void reportCrossings(int trackIndex, const TrackEntry& entry, float from, float to);
-    void notify(int trackIndex, AnimationEventType type, const Animation* animation,
+    void notify(int trackIndex, AnimationEventType type, const SkeletalAnimation* animation,
                 const Event* event = nullptr, int loopCount = 0);
     void drain();
 

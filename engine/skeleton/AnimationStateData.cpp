@@ -6,8 +6,8 @@
 namespace eng {
 
 bool AnimationStateData::setMix(const std::string& fromName, const std::string& toName, float duration) {
-    const Animation* from = m_data.findAnimation(fromName);
-    const Animation* to = m_data.findAnimation(toName);
+    const SkeletalAnimation* from = m_data.findAnimation(fromName);
+    const SkeletalAnimation* to = m_data.findAnimation(toName);
     if (!from || !to) {
         ENG_LOGW("AnimationState", "no animation named %s", (from ? toName : fromName).c_str());
         return false;
@@ -16,11 +16,11 @@ bool AnimationStateData::setMix(const std::string& fromName, const std::string& 
     return true;
 }
 
-void AnimationStateData::setMix(const Animation* from, const Animation* to, float duration) {
+void AnimationStateData::setMix(const SkeletalAnimation* from, const SkeletalAnimation* to, float duration) {
     m_mixes[{from, to}] = duration;
 }
 
-float AnimationStateData::getMix(const Animation* from, const Animation* to) const {
+float AnimationStateData::getMix(const SkeletalAnimation* from, const SkeletalAnimation* to) const {
     auto found = m_mixes.find({from, to});
     return found == m_mixes.end() ? m_defaultMix : found->second;
 }

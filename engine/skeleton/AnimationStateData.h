@@ -6,7 +6,7 @@
 
 namespace eng {
 
-class Animation;
+class SkeletalAnimation;
 class SkeletonData;
 
 // Cross-fade durations (seconds) for pairs of animations, with a default for the rest.
@@ -17,14 +17,14 @@ public:
     const SkeletonData& getSkeletonData() const { return m_data; }
     // False, with a log line, when either name is not an animation of the skeleton.
     bool setMix(const std::string& fromName, const std::string& toName, float duration);
-    void setMix(const Animation* from, const Animation* to, float duration);
-    float getMix(const Animation* from, const Animation* to) const;
+    void setMix(const SkeletalAnimation* from, const SkeletalAnimation* to, float duration);
+    float getMix(const SkeletalAnimation* from, const SkeletalAnimation* to) const;
     float getDefaultMix() const { return m_defaultMix; }
     void setDefaultMix(float duration) { m_defaultMix = duration; }
 
 private:
     const SkeletonData& m_data;
-    std::map<std::pair<const Animation*, const Animation*>, float> m_mixes;
+    std::map<std::pair<const SkeletalAnimation*, const SkeletalAnimation*>, float> m_mixes;
     float m_defaultMix = 0.f;
 };
 

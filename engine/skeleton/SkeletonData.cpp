@@ -51,7 +51,7 @@ const Skin* SkeletonData::findSkin(const std::string& name) const {
     return nullptr;
 }
 
-const Animation* SkeletonData::findAnimation(const std::string& name) const {
+const SkeletalAnimation* SkeletonData::findAnimation(const std::string& name) const {
     for (const auto& animation : animations) {
         if (animation->getName() == name) return animation.get();
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 #include "engine/skeleton/BoneData.h"
 #include "engine/skeleton/EventData.h"
 #include "engine/skeleton/Skin.h"
@@ -27,7 +27,7 @@ public:
     int findSlotIndex(const std::string& name) const;
     const Skin* findSkin(const std::string& name) const;
     const EventData* findEvent(const std::string& name) const;
-    const Animation* findAnimation(const std::string& name) const;
+    const SkeletalAnimation* findAnimation(const std::string& name) const;
 
     const Skin* getDefaultSkin() const { return m_defaultSkin; }
 
@@ -38,7 +38,7 @@ public:
     std::vector<std::unique_ptr<SlotData>> slots;
     std::vector<std::unique_ptr<Skin>> skins;
     std::vector<std::unique_ptr<EventData>> events;
-    std::vector<std::unique_ptr<Animation>> animations;
+    std::vector<std::unique_ptr<SkeletalAnimation>> animations;
     // The skin named "default", found again after the skins are read.
     void setDefaultSkin(const Skin* skin) { m_defaultSkin = skin; }
 

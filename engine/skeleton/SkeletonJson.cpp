@@ -212,7 +212,7 @@ void SkeletonJson::readAnimations(JsonReadContext& context, const Value& documen
     AnimationJsonReader reader(context, data, m_scale);
     for (auto entry = animations->MemberBegin(); entry != animations->MemberEnd() && !context.failed();
          ++entry) {
-        std::unique_ptr<Animation> animation = reader.read(entry->name.GetString(), entry->value);
+        std::unique_ptr<SkeletalAnimation> animation = reader.read(entry->name.GetString(), entry->value);
         if (animation) data.animations.push_back(std::move(animation));
     }
 }

@@ -2,7 +2,7 @@
 
 namespace eng {
 
-TrackEntry::TrackEntry(const Animation& animation, bool loop, float endTime)
+TrackEntry::TrackEntry(const SkeletalAnimation& animation, bool loop, float endTime)
     : m_animation(&animation), m_loop(loop), m_endTime(endTime) {}
 
 void TrackEntry::setTime(float time) {

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-class Animation;
+class SkeletalAnimation;
 
 // One animation played, or queued, on a track of an animation state. Times are in
 // seconds of the animation (after the entry's time scale). An entry pointer stays
@@ -12,9 +12,9 @@ class Animation;
 // entry, until its track is set or cleared.
 class TrackEntry {
 public:
-    TrackEntry(const Animation& animation, bool loop, float endTime);
+    TrackEntry(const SkeletalAnimation& animation, bool loop, float endTime);
 
-    const Animation* getAnimation() const { return m_animation; }
+    const SkeletalAnimation* getAnimation() const { return m_animation; }
     // Time since the entry started; it keeps growing across loops.
     float getTime() const { return m_time; }
     // Jumps; events after the new time (from the start, for 0) fire as they are crossed.
@@ -40,7 +40,7 @@ public:
 private:
     friend class AnimationState;
 
-    const Animation* m_animation;
+    const SkeletalAnimation* m_animation;
     bool m_loop;
     float m_endTime;
     float m_time = 0.f;

@@ -17,7 +17,7 @@
 #include "framework/skeleton/TQSkeletonSelectors.h"
 
 namespace eng {
-class Animation;
+class SkeletalAnimation;
 class RegionAttachment;
 class Texture2D;
 }  // namespace eng
@@ -66,7 +66,7 @@ public:
     // The same duration for every ordered pair of two different names of the list.
     void setAnimationMix(const char* const names[], int count, float duration, int extra = 0);
     // The named animation of the skeleton data, or null.
-    const eng::Animation* getAnimation(const std::string& name) const;
+    const eng::SkeletalAnimation* getAnimation(const std::string& name) const;
     // The animation most recently started on `track`; "" when none was.
     std::string getAnimationName(int track = 0) const;
     // False for a track that is empty or was never used.

@@ -1,6 +1,6 @@
 // Tracks, mixes and the callbacks of TQSkeletonAnimation.
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 #include "engine/skeleton/Event.h"
 #include "engine/skeleton/EventData.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -37,7 +37,7 @@ void TQSkeletonAnimation::setAnimationMix(const char* const names[], int count, 
     }
 }
 
-const eng::Animation* TQSkeletonAnimation::getAnimation(const std::string& name) const {
+const eng::SkeletalAnimation* TQSkeletonAnimation::getAnimation(const std::string& name) const {
     return getSkeletonData().findAnimation(name);
 }
 

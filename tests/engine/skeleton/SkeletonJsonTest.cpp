@@ -81,7 +81,7 @@ TEST(SkeletonJsonTest, ReadsSetupPoseSkinsEventsAndAnimations) {
     const eng::EventData* step = data->findEvent("step");
     ASSERT_TRUE(step);
     EXPECT_EQ(step->intValue, 3);
-    const eng::Animation* walk = data->findAnimation("walk");
+    const eng::SkeletalAnimation* walk = data->findAnimation("walk");
     ASSERT_TRUE(walk);
     EXPECT_FLOAT_EQ(walk->getDuration(), 1.5f);  // the last key is an event
     EXPECT_EQ(walk->getTimelines().size(), 4u);

@@ -1,11 +1,11 @@
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
 
-Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines,
+SkeletalAnimation::SkeletalAnimation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines,
                      std::vector<Event> events)
     : m_name(std::move(name)), m_timelines(std::move(timelines)), m_events(std::move(events)) {
     std::stable_sort(m_events.begin(), m_events.end(),
@@ -14,7 +14,7 @@ Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> ti
     if (!m_events.empty()) m_duration = std::max(m_duration, m_events.back().time);
 }
 
-void Animation::apply(Skeleton& skeleton, float time, bool loop, float alpha) const {
+void SkeletalAnimation::apply(Skeleton& skeleton, float time, bool loop, float alpha) const {
     if (loop && m_duration > 0.f) time = std::fmod(time, m_duration);
     for (const auto& timeline : m_timelines) timeline->apply(skeleton, time, alpha);
 }

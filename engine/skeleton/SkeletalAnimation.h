@@ -12,9 +12,9 @@ namespace eng {
 class Skeleton;
 
 // A named set of timelines and user-event keys. Its duration is its last key.
-class Animation {
+class SkeletalAnimation {
 public:
-    Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, std::vector<Event> events);
+    SkeletalAnimation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, std::vector<Event> events);
 
     const std::string& getName() const { return m_name; }
     float getDuration() const { return m_duration; }
