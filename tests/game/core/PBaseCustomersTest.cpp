@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/UserDefault.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "framework/skeleton/TQSkeletonAnimation.h"
 #include "game/core/Gold.h"
 #include "game/core/Model.h"
@@ -101,6 +103,29 @@ TEST_F(PBaseCustomersTest, HeartsRunOutAfter24SecondsWithARage) {
     EXPECT_FALSE(customer->isVisible());
     EXPECT_EQ(station->getFedCount(), 0);
     EXPECT_GE(station->getGuestCount(), 1);
+}
+
+// The meter's frame animation must run its full length: a zero duration (two classes sharing
+// one name once broke this) jumps straight to the grey frame.
+TEST_F(PBaseCustomersTest, HeartMeterStartsFullAndGreysOverTheWait) {
+    enterStation(false);
+    stepSeconds(2.05f);  // the order appeared at 2 s
+    Model* customer = seat(0);
+    ASSERT_TRUE(customer->isPopupedFood());
+    auto heartTexture = [&] {
+        auto* heart = dynamic_cast<eng::Sprite*>(customer->getSubNodeByKey("heart"));
+        return heart ? heart->getTexture() : nullptr;
+    };
+    auto* textures = eng::TextureCache::getInstance();
+    eng::Texture2D* full = textures->addImage("food/ui/Heart/1.png");
+    eng::Texture2D* gray = textures->addImage("food/ui/Heart/13.png");
+    ASSERT_TRUE(full && gray);
+    EXPECT_EQ(heartTexture(), full);
+    stepSeconds(12.f);
+    EXPECT_NE(heartTexture(), full);
+    EXPECT_NE(heartTexture(), gray) << "half way through the wait the heart is half grey";
+    stepSeconds(12.1f);
+    EXPECT_EQ(heartTexture(), gray);
 }
 
 TEST_F(PBaseCustomersTest, DropOnSeat0IsOfferedToSeat0Only) {
