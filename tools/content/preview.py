@@ -2,10 +2,10 @@
 before the game can show it: draws layouts (and skeletons) into a PNG.
 
   preview layout OUT.png LAYER... [--size 1024x768] [--boxes] [--show-hidden]
-                 [--spine NODE=JSON,ATLAS,SKIN[,ANIMATION,TIME]] [--mark X,Y] [--rect X,Y,W,H]
+                 [--skeleton NODE=JSON,ATLAS,SKIN[,ANIMATION,TIME]] [--mark X,Y] [--rect X,Y,W,H]
       LAYER is LAYOUT[@X,Y[,AX,AY]]: the layout's root placed with its anchor (AX, AY)
       (default 0, 0) at (X, Y) of the picture; layers are drawn in the order given.
-      --spine draws a skeleton at the place of every node named NODE.
+      --skeleton draws a skeleton at the place of every node named NODE.
   preview skeleton OUT.png JSON ATLAS --skins a,b --animations x,y --times 0,0.2,...
       a sheet: one row per skin and animation, one column per time.
 
@@ -221,10 +221,10 @@ def content_size(widget, ctx):
 class Painter:
     def __init__(self, ctx, args):
         self.ctx, self.args, self.boxes = ctx, args, []
-        self.spines = {}
-        for spec in args.spine or []:
-            node, files = spec.split("=", 1)
-            self.spines[node] = files.split(",")
+        self.skeletons = {}
+        for entry in args.skeleton or []:
+            node, files = entry.split("=", 1)
+            self.skeletons[node] = files.split(",")
 
     def widget(self, widget, parent_size, parent_anchor, is_root=False):
         ctx = self.ctx
@@ -297,8 +297,8 @@ class Painter:
             ctx.show_text(member(o, "text", "") or "")
             ctx.restore()
         name = member(o, "name")
-        if name in self.spines:
-            files = self.spines[name]
+        if name in self.skeletons:
+            files = self.skeletons[name]
             ctx.save()
             ctx.translate(w * member(o, "anchorPointX", 0.5), h * member(o, "anchorPointY", 0.5))
             draw_skeleton(ctx, files[0], files[1], files[2], files[3] if len(files) > 3 else None,
@@ -417,7 +417,7 @@ def main():
     lay.add_argument("--size", default="1024x768")
     lay.add_argument("--boxes", action="store_true")
     lay.add_argument("--show-hidden", action="store_true")
-    lay.add_argument("--spine", action="append")
+    lay.add_argument("--skeleton", action="append")
     lay.add_argument("--mark", action="append")
     lay.add_argument("--rect", action="append")
     sk = sub.add_parser("skeleton")
