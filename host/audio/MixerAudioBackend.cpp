@@ -17,6 +17,20 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+// The sound loaded on first use and kept under its path; null (one log line) when unreadable.
+template <typename Sound, typename Load>
+Sound* loadOnce(std::map<std::string, Sound*>& loaded, const std::string& path, const char* kind, Load load) {
+    auto it = loaded.find(path);
+    if (it != loaded.end()) return it->second;
+    Sound* sound = load(path.c_str());
+    if (!sound) {
+        ENG_LOGW("MixerAudio", "cannot load %s: %s (%s)", kind, Mix_GetError(), path.c_str());
+        return nullptr;
+    }
+    loaded[path] = sound;
+    return sound;
+}
+
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend() {
@@ -46,29 +60,12 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 Mix_Music* MixerAudioBackend::music(const std::string& path) {
-    if (!m_open) return nullptr;
-    auto it = m_music.find(path);
-    if (it != m_music.end()) return it->second;
-    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
-    if (!loaded) {
-        ENG_LOGW("MixerAudio", "cannot load music: %s (%s)", Mix_GetError(), path.c_str());
-        return nullptr;
-    }
-    m_music[path] = loaded;
-    return loaded;
+    return m_open ? loadOnce(m_music, path, "music", Mix_LoadMUS) : nullptr;
 }
 
 Mix_Chunk* MixerAudioBackend::chunk(const std::string& path) {
-    if (!m_open) return nullptr;
-    auto it = m_chunks.find(path);
-    if (it != m_chunks.end()) return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-    if (!loaded) {
-        ENG_LOGW("MixerAudio", "cannot load effect: %s (%s)", Mix_GetError(), path.c_str());
-        return nullptr;
-    }
-    m_chunks[path] = loaded;
-    return loaded;
+    return m_open ? loadOnce(m_chunks, path, "effect", [](const char* file) { return Mix_LoadWAV(file); })
+                  : nullptr;
 }
 
 void MixerAudioBackend::preloadMusic(const std::string& path) {
