@@ -62,7 +62,7 @@ std::unique_ptr<SdlGLWindow> SdlGLWindow::open(const char* title, int width, int
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    window->m_vsync = SDL_GL_SetSwapInterval(1) == 0;
+    SDL_GL_SetSwapInterval(1);  // refused without vsync; the frame loop paces itself then
     return window;
 }
 

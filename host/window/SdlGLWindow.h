@@ -23,18 +23,15 @@ public:
     int getWidthInPixels() const override;
     int getHeightInPixels() const override;
 
-    bool hasVsync() const { return m_vsync; }
     void toggleFullscreen();
     // Window points to drawable pixels (differ on high-density screens).
     float pixelsPerPoint() const;
-    SDL_Window* sdlWindow() const { return m_window; }
 
 private:
     SdlGLWindow() = default;
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;  // SDL_GLContext
-    bool m_vsync = false;
 };
 
 }  // namespace host
