@@ -219,9 +219,17 @@ bool FileUtils::createDirectories(const std::string& path) {
     return isDirectoryExist(path);
 }
 
-bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_view contents) {
+bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents) {
+    // A link is written through (it stays a link); a device, pipe or folder is never
+    // replaced by a regular file.
+    std::error_code error;
+    std::string fullPath = fs::exists(path, error) ? fs::canonical(path, error).string() : path;
+    if (error || (fs::exists(fullPath, error) && !fs::is_regular_file(fullPath, error))) {
+        ENG_LOGE("FileUtils", "not a regular file, left alone (%s)", path.c_str());
+        return false;
+    }
     std::string temporary = fullPath + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         ENG_LOGE("FileUtils", "cannot create %s (%s)", temporary.c_str(), std::strerror(errno));
         return false;

@@ -47,7 +47,8 @@ public:
     void setWritablePath(const std::string& path);  // overrides the environment ("" restores it)
 
     // Replaces `fullPath` so that a crash leaves either the old or the new contents: a temporary
-    // file beside it is written, synced and renamed over it, then the folder is synced.
+    // file beside it is written, synced and renamed over it, then the folder is synced. A link is
+    // written through; anything but a regular file (a device, a pipe, a folder) is refused.
     static bool writeFileAtomically(const std::string& fullPath, std::string_view contents);
     // Creates the folder and its missing parents.
     static bool createDirectories(const std::string& path);

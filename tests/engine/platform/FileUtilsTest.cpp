@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +126,28 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     LogCapture log;
     EXPECT_FALSE(FileUtils::writeFileAtomically(m_temp / "no/such/folder/save.xml", "x"));
     EXPECT_EQ(log.getLines().size(), 1u);
+}
+
+TEST_F(FileUtilsTest, AtomicWriteGoesThroughLinksAndLeavesOtherKindsOfFilesAlone) {
+    namespace fs = std::filesystem;
+    std::string target = m_temp / "real.xml";
+    std::string link = m_temp / "link.xml";
+    m_temp.write("real.xml", "old");
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(FileUtils::writeFileAtomically(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(files()->getStringFromFile(target), "new");
+
+    std::string pipe = m_temp / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& other : {pipe, m_temp / "first"}) {
+        LogCapture log;
+        EXPECT_FALSE(FileUtils::writeFileAtomically(other, "x")) << other;
+        EXPECT_EQ(log.count("not a regular file"), 1u) << other;
+        EXPECT_FALSE(fs::exists(other + ".tmp")) << other;
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_directory(m_temp / "first"));
 }
 
 TEST_F(FileUtilsTest, ResourceFolderComesFromTheEnvironmentThenBesideTheProgram) {
