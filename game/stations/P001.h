@@ -11,6 +11,7 @@
 // is dragged to a customer's mouth.
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Selectors.h"
 #include "game/core/PBase.h"
 
 namespace eng {
@@ -99,6 +100,8 @@ private:
     void wireTool(TQBase* tool);
     // Takes every drumstick out of the net and shows the count 0; the rim stays.
     void emptyNet();
+    // The net is taken from the player, moves to `at`, tips and then calls `then`.
+    void tipNetOver(const eng::Vec2& at, eng::SEL_CallFunc then);
     bool netHoldsDrumsticks() const;
     void setTrashOpen(bool open);
     void startFrySound();

@@ -155,28 +155,20 @@ bool P001::netOnWillMoveTo(eng::Node*, void*) {
 void P001::netOnTouchEnded(eng::Node*, void*) {
     const eng::Vec2 mouth = toWindow(net->getPosition() + kNetDropOffset);
     if (netCount > 0 && dish->getChildrenCount() == 0) {
-        if (kPlateArea.containsPoint(mouth)) {
-            net->moveAble = false;
-            net->setEnabled(false, true);
-            net->runAction(eng::Sequence::create({
-                eng::MoveTo::create(0.1f, kOverPlate),
-                eng::RotateTo::create(0.2f, kTipDegrees),
-                eng::CallFunc::create(this, callfunc_selector(P001::dumpNet)),
-            }));
-            return;
-        }
-        if (kTrashArea.containsPoint(mouth)) {
-            net->moveAble = false;
-            net->setEnabled(false, true);
-            net->runAction(eng::Sequence::create({
-                eng::MoveTo::create(0.1f, kOverTrash),
-                eng::RotateTo::create(0.2f, kTipDegrees),
-                eng::CallFunc::create(this, callfunc_selector(P001::netTrash)),
-            }));
-            return;
-        }
+        if (kPlateArea.containsPoint(mouth)) return tipNetOver(kOverPlate, callfunc_selector(P001::dumpNet));
+        if (kTrashArea.containsPoint(mouth)) return tipNetOver(kOverTrash, callfunc_selector(P001::netTrash));
     }
     netRestore();
+}
+
+void P001::tipNetOver(const eng::Vec2& at, eng::SEL_CallFunc then) {
+    net->moveAble = false;
+    net->setEnabled(false, true);
+    net->runAction(eng::Sequence::create({
+        eng::MoveTo::create(0.1f, at),
+        eng::RotateTo::create(0.2f, kTipDegrees),
+        eng::CallFunc::create(this, then),
+    }));
 }
 
 bool P001::netHoldsDrumsticks() const {
