@@ -27,7 +27,7 @@ void TQSkeletonHooks::createPageTexture(eng::AtlasPage& page, const std::string&
         missing = !texture;
         if (missing) texture = cache->getPlaceholderTexture();
         if (!texture) return;
-        texture->retain();
+        tqslot::retainPageTexture(texture);
     }
     page.texture = texture;
     // The placeholder keeps a size the atlas names, so its regions stay where they were drawn.
@@ -37,7 +37,7 @@ void TQSkeletonHooks::createPageTexture(eng::AtlasPage& page, const std::string&
 }
 
 void TQSkeletonHooks::disposePageTexture(eng::AtlasPage& page) {
-    if (page.texture) page.texture->release();
+    tqslot::releasePageTexture(page.texture);
     page.texture = nullptr;
 }
 

@@ -56,4 +56,16 @@ eng::Texture2D* retainSlotAttachmentTexture(const std::string& key) {
     return found->second;
 }
 
+void retainPageTexture(eng::Texture2D* texture) {
+    if (!texture) return;
+    std::lock_guard<std::mutex> lock(registry().lock);
+    texture->retain();
+}
+
+void releasePageTexture(eng::Texture2D* texture) {
+    if (!texture) return;
+    std::lock_guard<std::mutex> lock(registry().lock);
+    texture->release();
+}
+
 }  // namespace tqslot

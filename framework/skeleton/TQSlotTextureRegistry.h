@@ -20,5 +20,9 @@ void _clearSlotAttachmentTexture();
 // The texture retained for the caller while the registry is locked, or null; for the page hook,
 // so a key removed on another thread cannot free the texture between lookup and retain.
 eng::Texture2D* retainSlotAttachmentTexture(const std::string& key);
+// A page's reference taken or dropped under the same lock, so pages opened and closed on several
+// threads keep a texture's count exact.
+void retainPageTexture(eng::Texture2D* texture);
+void releasePageTexture(eng::Texture2D* texture);
 
 }  // namespace tqslot

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -61,6 +62,30 @@ TEST_F(TQSkeletonHooksTest, PageTakesARegisteredTextureBeforeTheFileOfThatName) 
     TQSkeletonHooks::disposePageTexture(page);
     EXPECT_EQ(page.texture, nullptr);
     EXPECT_EQ(inMemory->getReferenceCount(), before);
+}
+
+// As the preloader's worker does beside the main thread: pages opened and closed on several threads
+// over one registered texture, while other keys come and go, leave its count as it was.
+TEST_F(TQSkeletonHooksTest, PagesOnSeveralThreadsKeepTheRegisteredTexturesCount) {
+    eng::Texture2D* shared = solid(4, 4);
+    tqslot::_addSlotAttachmentTexture("shared.png", shared);
+    const int before = shared->getReferenceCount();
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers.emplace_back([shared, key = "own" + std::to_string(t)] {
+            for (int i = 0; i < 500; ++i) {
+                tqslot::_addSlotAttachmentTexture(key, shared);
+                eng::AtlasPage page;
+                TQSkeletonHooks::createPageTexture(page, "shared.png");
+                TQSkeletonHooks::disposePageTexture(page);
+                tqslot::_removeSlotAttachmentTexture(key);
+            }
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    EXPECT_EQ(shared->getReferenceCount(), before);
+    EXPECT_EQ(tqslot::_getSlotAttachmentTexture("own0"), nullptr);
+    EXPECT_EQ(tqslot::_getSlotAttachmentTexture("shared.png"), shared);
 }
 
 TEST_F(TQSkeletonHooksTest, PageLoadsTheFileThroughTheTextureCache) {
