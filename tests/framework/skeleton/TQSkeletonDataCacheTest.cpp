@@ -4,7 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/render/Texture2D.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonHooks.h"
@@ -12,6 +15,7 @@
 #include "framework/skeleton/TQSkeletonData.h"
 #include "framework/skeleton/TQSkeletonDataCache.h"
 #include "framework/skeleton/TQSkeletonHooks.h"
+#include "framework/skeleton/TQSlotTextureRegistry.h"
 #include "tests/framework/skeleton/SkeletonFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -71,6 +75,30 @@ TEST_F(TQSkeletonDataCacheTest, EntryStoredDuringAParseIsKept) {
     EXPECT_EQ(answered, storedMeanwhile);
     EXPECT_EQ(cache->getSkeletonData(kSkeletonFile), storedMeanwhile);
     EXPECT_EQ(storedMeanwhile->getReferenceCount(), 1);
+}
+
+// The preloader's way: the page picture is in memory before workers parse. Workers adding one file
+// at once all get the entry kept, and only that entry's atlas still holds the page.
+TEST_F(TQSkeletonDataCacheTest, WorkersAddingOneFileAtOnceAllGetTheEntryKept) {
+    eng::SkeletonHooks::setReadFile(&TQSkeletonHooks::readFile);  // the counting hook is main-thread only
+    std::vector<uint8_t> pixels(10 * 20 * 4, 255);
+    eng::Texture2D* page =
+        eng::Texture2D::createWithData(pixels.data(), eng::Texture2D::PixelFormat::RGBA8888, 10, 20);
+    tqslot::_addSlotAttachmentTexture("skeleton/dresser.png", page);
+    const int before = page->getReferenceCount();
+
+    std::vector<TQSkeletonData*> answers(4, nullptr);
+    std::vector<std::thread> workers;
+    for (TQSkeletonData*& answer : answers) {
+        workers.emplace_back([this, &answer] { answer = cache->addSkeletonData(kSkeletonFile, kAtlasFile); });
+    }
+    for (std::thread& worker : workers) worker.join();
+
+    TQSkeletonData* kept = cache->getSkeletonData(kSkeletonFile);
+    ASSERT_NE(kept, nullptr);
+    for (TQSkeletonData* answer : answers) EXPECT_EQ(answer, kept);
+    EXPECT_EQ(kept->getReferenceCount(), 1);
+    EXPECT_EQ(page->getReferenceCount(), before + 1);
 }
 
 TEST_F(TQSkeletonDataCacheTest, RemoveUnusedKeepsEntriesThatNodesHold) {
