@@ -1,5 +1,6 @@
 #include "host/scripted/Script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -9,15 +10,27 @@ namespace {
 
 using Kind = ScriptStep::Kind;
 
+// The longest run a script may ask for (about 190 days of frames), so every count fits an int.
+constexpr float kMaxFrames = 1e9f;
+constexpr float kMaxFingerId = 1e6f;
+
 bool readNumbers(std::istringstream& in, float* out, int count) {
     for (int i = 0; i < count; ++i) {
         std::string word;
         if (!(in >> word)) return false;
         char* end = nullptr;
         out[i] = std::strtof(word.c_str(), &end);
-        if (*end != '\0') return false;
+        if (*end != '\0' || !std::isfinite(out[i])) return false;
     }
     return true;
+}
+
+bool isFrameCount(float frames) {
+    return frames >= 0.f && frames <= kMaxFrames;
+}
+
+bool isWhole(float value) {
+    return value == std::trunc(value);
 }
 
 std::string restOfLine(std::istringstream& in) {
@@ -63,10 +76,11 @@ bool parseLine(const std::string& line, ScriptStep& step, std::string& error) {
         return true;
     };
 
-    if (verb == "wait") return numbers(Kind::Wait, 1) && step.numbers[0] >= 0.f;
-    if (verb == "frames") return numbers(Kind::Frames, 1) && step.numbers[0] >= 0.f;
+    const float* n = step.numbers;
+    if (verb == "wait") return numbers(Kind::Wait, 1) && isFrameCount(n[0] * kScriptFramesPerSecond);
+    if (verb == "frames") return numbers(Kind::Frames, 1) && isFrameCount(n[0]) && isWhole(n[0]);
     if (verb == "tap") return numbers(Kind::Tap, 2);
-    if (verb == "drag") return numbers(Kind::Drag, 5);
+    if (verb == "drag") return numbers(Kind::Drag, 5) && isFrameCount(n[4] * kScriptFramesPerSecond);
     if (verb == "background") return bare(Kind::Background);
     if (verb == "foreground") return bare(Kind::Foreground);
     if (verb == "shot") return word(Kind::Shot, "a file name");
@@ -77,7 +91,8 @@ bool parseLine(const std::string& line, ScriptStep& step, std::string& error) {
         Kind kind = phase == "down" ? Kind::TouchDown : phase == "move" ? Kind::TouchMove : Kind::TouchUp;
         float finger = 0.f;
         if ((phase != "down" && phase != "move" && phase != "up") || !readNumbers(in, &finger, 1) ||
-            !readNumbers(in, step.numbers, 2) || hasMore(in)) {
+            !isWhole(finger) || std::fabs(finger) > kMaxFingerId || !readNumbers(in, step.numbers, 2) ||
+            hasMore(in)) {
             error = "touch needs down|move|up FINGER X Y";
             return false;
         }

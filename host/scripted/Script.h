@@ -5,6 +5,9 @@
 
 namespace host {
 
+// Scripted time: every frame is 1/60 s.
+constexpr float kScriptFramesPerSecond = 60.f;
+
 // One line of a play script (the language is described in the README).
 struct ScriptStep {
     enum class Kind {

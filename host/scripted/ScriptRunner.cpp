@@ -19,8 +19,6 @@ namespace {
 using Kind = ScriptStep::Kind;
 using Phase = InputInjector::Phase;
 
-constexpr float kFramesPerSecond = 60.f;
-
 eng::Scene* runningScene() {
     return eng::Director::getInstance()->getRunningScene();
 }
@@ -37,7 +35,7 @@ ScriptRunner::ScriptRunner(GameSession& session, std::function<bool()> frame)
     : m_session(session), m_frame(std::move(frame)) {}
 
 int ScriptRunner::framesFor(float seconds) {
-    return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+    return static_cast<int>(std::lround(seconds * kScriptFramesPerSecond));
 }
 
 bool ScriptRunner::frames(int count) {
