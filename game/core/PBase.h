@@ -13,6 +13,7 @@
 // the layout above its "bg" node, seat 0 in front.
 
 #include <string>
+#include <vector>
 
 #include "app/IDailyBonus.h"
 #include "engine/base/Geometry.h"
@@ -82,6 +83,8 @@ public:
 
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    // Tools still falling into the can let go of their former parents.
+    void cleanup() override;
 
     // ---- 2. Landscape: two copies take turns scrolling left at 30 points per second --------------
     void onWindowBgScrollEnded();
@@ -176,6 +179,9 @@ private:
     void sparkle(eng::Node* parent, const eng::Vec2& at, int zOrder);
     void goHome();
 
+    // Nodes on their way into the can, one reference each. Their user object is the former parent,
+    // often the layout that holds the can: cleanup breaks that loop if the station goes first.
+    std::vector<eng::Node*> m_thrownNodes;
     bool m_journeyEnded = false;  // the end dialog is on its way: one per journey
     bool m_leaving = false;       // OK was pressed: one scene change
 };

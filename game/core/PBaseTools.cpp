@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "app/utils/TQUtils.h"
@@ -81,7 +82,7 @@ void PBase::throwIntoTrash(eng::Node* node, bool removeFlag, eng::Node* can) {
     node->removeFromParentAndCleanup(false);
     node->setPosition(at);
     can->addChild(node, back ? back->getZOrder() + 1 : 1);
-    node->release();
+    m_thrownNodes.push_back(node);
 
     setTrashOpen(true);
     TQUtils::playEffect("garbage");
@@ -100,6 +101,11 @@ void PBase::throwIntoTrash(eng::Node* node, bool removeFlag, eng::Node* can) {
 void PBase::onFoodMoveToTrash(eng::Node* node, void* removeFlag) {
     setTrashOpen(false);
     if (!node) return;
+    const auto thrown = std::find(m_thrownNodes.begin(), m_thrownNodes.end(), node);
+    if (thrown != m_thrownNodes.end()) {
+        m_thrownNodes.erase(thrown);
+        node->autorelease();
+    }
     auto* formerParent = dynamic_cast<eng::Node*>(node->getUserObject());
     if (reinterpret_cast<intptr_t>(removeFlag) == 1 || !formerParent) {
         if (!formerParent && reinterpret_cast<intptr_t>(removeFlag) != 1) {
@@ -119,6 +125,15 @@ void PBase::onFoodMoveToTrash(eng::Node* node, void* removeFlag) {
     formerParent->addChild(node, zOrder);
     formerParent->release();
     node->release();
+}
+
+void PBase::cleanup() {
+    for (eng::Node* node : m_thrownNodes) {
+        node->setUserObject(nullptr);
+        node->release();
+    }
+    m_thrownNodes.clear();
+    TQLayer::cleanup();
 }
 
 // --- Geometry

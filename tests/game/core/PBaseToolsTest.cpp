@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Sprite.h"
@@ -138,6 +139,21 @@ TEST_F(PBaseToolsTest, AThrownNodeWithRemoveFlagIsGone) {
     stepSeconds(0.45f);
     EXPECT_EQ(node->getParent(), nullptr);
     node->release();
+}
+
+TEST_F(PBaseToolsTest, AStationLeftMidThrowLetsItsLayoutGo) {
+    enterStation(false);
+    TQSprite* node = tool(kCanOrigin + Vec2{75, 105});
+    eng::Node* layout = station->getSceneJson();
+    layout->retain();
+    ASSERT_TRUE(station->checkTrashCollision(node, false, {}, "can"));
+    stepFrames(1);
+    station->removeFromParentAndCleanup(true);
+    station = nullptr;
+    eng::AutoreleasePool::current().clear();
+    EXPECT_EQ(layout->getReferenceCount(), 1)
+        << "the tool in the can no longer holds the layout it came from";
+    layout->release();
 }
 
 TEST_F(PBaseToolsTest, PowderFallsOneGrainEvery02Seconds) {
