@@ -83,10 +83,7 @@ void TQSprite::showTexture(eng::Texture2D* texture) {
     const eng::Vec2 anchor = getAnchorPoint();
     // A picture that cannot be read shows the cache's visible placeholder (the cache logged the path).
     initWithTexture(texture ? texture : eng::TextureCache::getInstance()->getPlaceholderTexture());
-    setAnchorPoint(anchor);
-    setOpacity(m_opacity2);
-    setColor(m_color2);
-    resetSelectedFramePos();
+    applyRememberedLook(anchor);
 }
 
 void TQSprite::showFrameName() {
@@ -95,6 +92,10 @@ void TQSprite::showFrameName() {
         showTexture(nullptr);
         return;
     }
+    applyRememberedLook(anchor);
+}
+
+void TQSprite::applyRememberedLook(const eng::Vec2& anchor) {
     setAnchorPoint(anchor);
     setOpacity(m_opacity2);
     setColor(m_color2);

@@ -96,6 +96,8 @@ private:
     // Shows `texture` (or the placeholder for none), keeping anchor, opacity and colour.
     void showTexture(eng::Texture2D* texture);
     void showFrameName();
+    // After a re-initialisation: the anchor it had, the remembered opacity and colour, the marks.
+    void applyRememberedLook(const eng::Vec2& anchor);
     void onAsyncTexture(eng::Ref* texture);
 
     std::string m_fileName;  // file, or sprite-frame name when frame-based
