@@ -32,6 +32,10 @@ eng::ActionInterval* bounce() {
 
 TQButton::TQButton() : m_clickEffectType(clickEffectDefault()), m_clickSoundName(clickSoundDefault()) {}
 
+TQButton::~TQButton() {
+    if (m_title) m_title->release();
+}
+
 TQButton* TQButton::create() {
     return eng::initOrDrop(new TQButton(), [](TQButton& b) { return b.init(); });
 }
@@ -52,11 +56,17 @@ void TQButton::setClickButtonSoundName(const std::string& key) {
 
 eng::LabelTTF* TQButton::getTitleControl() {
     if (!m_title) {
-        m_title = eng::LabelTTF::create("", "Arial", 20.f);
-        if (!m_title) return nullptr;  // the label named the font it could not use
-        m_title->setAnchorPoint({0.5f, 0.5f});
+        eng::LabelTTF* title = eng::LabelTTF::create("", "Arial", 20.f);
+        if (!title) return nullptr;  // the label named the font it could not use
+        title->setAnchorPoint({0.5f, 0.5f});
         const eng::Size& size = getContentSize();
-        m_title->setPosition(size.width / 2.f, size.height / 2.f);
+        title->setPosition(size.width / 2.f, size.height / 2.f);
+        m_title = title;
+        m_title->retain();
+    }
+    // Game code may have cleared the button's children since.
+    if (m_title->getParent() != this) {
+        m_title->removeFromParent();
         addChild(m_title);
     }
     return m_title;

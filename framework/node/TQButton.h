@@ -14,6 +14,7 @@ class TQButton : public TQSprite {
 public:
     static TQButton* create();
     static TQButton* create(const std::string& file);
+    ~TQButton() override;
 
     // --- Title (created on first use: "Arial" 20, centred on the button) ---
     // A null text hides the title.
@@ -51,7 +52,7 @@ protected:
 private:
     void startIdleAnimation();
 
-    eng::LabelTTF* m_title = nullptr;  // a child, made on demand
+    eng::LabelTTF* m_title = nullptr;  // retained; a child, made on demand
     int m_clickEffectType;
     int m_idleAnimationType = 0;
     std::string m_clickSoundName;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/LabelTTF.h"
 #include "framework/node/TQButton.h"
 #include "tests/framework/node/support/EventRecorder.h"
@@ -129,6 +130,15 @@ TEST_F(TQButtonTest, TheTitleIsMadeOnDemandAndHiddenByANullText) {
     b->setTitle(nullptr);
     EXPECT_FALSE(title->isVisible());
     EXPECT_EQ(b->getChildrenCount(), 1u);
+
+    // Game code may clear the button's children; the title comes back with its next text.
+    b->removeAllChildren();
+    eng::AutoreleasePool::current().clear();
+    b->setTitle("Again");
+    ASSERT_EQ(b->getTitleControl(), title);
+    EXPECT_EQ(title->getParent(), b);
+    EXPECT_EQ(title->getString(), "Again");
+    EXPECT_TRUE(title->isVisible());
 }
 
 TEST_F(TQButtonTest, ClassWideDefaultsReachOnlyButtonsMadeAfterwards) {
