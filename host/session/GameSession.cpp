@@ -25,6 +25,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/FramePresenter.h"
 #include "engine/scene/Scene.h"
+#include "framework/skeleton/TQSkeletonDataCache.h"
 #include "host/audio/MixerAudioBackend.h"
 #include "host/session/DesktopHost.h"
 #include "host/session/GameScenes.h"
@@ -49,6 +50,8 @@ GameSession::~GameSession() {
     eng::NotificationCenter::destroyInstance();
     eng::UserDefault::destroyInstance();
     eng::SpriteFrameCache::destroyInstance();
+    // The scenes are gone, so every cached skeleton is unused; its atlas pages go with it.
+    TQSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
     eng::BMFontConfiguration::purgeCache();
     eng::TextureCache::destroyInstance();
     eng::GLProgramCache::destroyInstance();
