@@ -24,11 +24,13 @@ class Listener : public eng::Ref {
 public:
     std::vector<std::string> heard;
     bool blinkAfterwards = false;
+    bool removeAfterwards = false;
 
     void onCompleted(TQSkeletonAnimation* node, int track) {
         const std::string name = node->getAnimationName(track);
         heard.push_back("complete " + name + " " + std::to_string(track));
         if (blinkAfterwards && track == 0 && name != "blink") node->playAnimation("blink", true, 0);
+        if (removeAfterwards) node->removeFromParentAndCleanup(true);
     }
     void onEvent(TQSkeletonAnimation*, const std::string& name, float floatValue, int intValue,
                  const std::string& stringValue, int track) {
@@ -188,6 +190,22 @@ TEST_F(TQSkeletonAnimationTest, CompletionCallbackMayStartTheNextAnimation) {
     EXPECT_EQ(listener->count("complete jump 0"), 1u);
     EXPECT_GE(listener->count("complete blink 0"), 1u);
     EXPECT_EQ(node->getPlayingAnimationName(0), "blink");
+}
+
+// As a one-off effect does: the node leaves the scene, its last reference gone, from its own
+// completion callback.
+TEST_F(TQSkeletonAnimationTest, CompletionCallbackMayRemoveTheNode) {
+    listener->removeAfterwards = true;
+    node->playAnimation("jump", false, 0);
+    node->playAnimation("blink", false, 1);
+    stepFrame();
+    const int before = eng::Ref::liveObjectCount();
+    stepSeconds(0.6f);
+    EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    EXPECT_EQ(listener->count("complete blink 1"), 1u);
+    EXPECT_EQ(listener->count("complete jump 0"), 0u) << "a node gone hears nothing more";
+    EXPECT_LT(eng::Ref::liveObjectCount(), before);
+    node = nullptr;
 }
 
 TEST_F(TQSkeletonAnimationTest, QueuedAnimationStartsAfterTheOneBefore) {
