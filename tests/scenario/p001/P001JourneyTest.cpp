@@ -1,28 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
+#include "tests/scenario/JourneyScript.h"
 #include "tests/scenario/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-// The journey script with its screenshots going to the build folder, where a person can look.
-std::string journeyScript() {
-    std::ifstream in(JOURNEY_SCRIPT);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string script = text.str();
-    const std::string placeholder = "SHOTS/";
-    for (size_t at = script.find(placeholder); at != std::string::npos; at = script.find(placeholder, at)) {
-        script.replace(at, placeholder.size(), std::string(SHOTS_DIR) + "/");
-    }
-    return script;
-}
 
 class P001JourneyTest : public ::testing::Test {
 protected:
@@ -40,7 +26,7 @@ protected:
 TEST_F(P001JourneyTest, TutorialLearnerAndAWholeJourneyFromAFreshSave) {
     TempFolder folder;
     std::filesystem::create_directories(SHOTS_DIR);
-    const std::string script = folder.write("journey.txt", journeyScript());
+    const std::string script = folder.write("journey.txt", journeyScriptWithShotsIn(JOURNEY_SCRIPT, SHOTS_DIR));
     ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", "P001", "--script", script},
                                      {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "journey.log");
     ASSERT_EQ(run.exitCode, 0) << run.output;
