@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kFadeTimerInterval = 0.01f;  // s
 constexpr float kMaskOpacityPerSecond = 300.f;
-// The timer's period is a float near 0.01 s: 300 x dt lands a hair off 3 either way, and dropping
-// the fraction must not turn that into a step of 2 or 4.
+// The timer is handed a float frame time near 1/60 s: 300 x dt lands a hair off 5 either way, and
+// dropping the fraction must not turn that into a step of 4 or 6.
 constexpr float kOpacityEpsilon = 1e-3f;
 constexpr float kHideAfterClose = 0.6f;    // s
 constexpr float kRemoveAfterClose = 0.7f;  // s

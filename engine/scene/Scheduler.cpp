@@ -94,34 +94,26 @@ void Scheduler::runTimers(TargetTimers& entry, float dt) {
         Timer* timer = entry.timers[i];
         if (timer->dead || timer->startTick == m_tick) continue;
         timer->elapsed += dt;
-        runTimer(entry, i, dt);
+        runTimer(entry, *timer);
     }
 }
 
-void Scheduler::runTimer(TargetTimers& entry, std::size_t index, float dt) {
-    Timer* timer = entry.timers[index];
-    Ref* target = entry.target;
-    while (!timer->dead && !entry.paused) {
-        float due = timer->waitingForDelay ? timer->delay : timer->interval;
-        if (timer->elapsed + kDueEpsilon < due) return;
-        float passed = due;
-        if (due <= 0.f) {
-            passed = dt;
-            timer->elapsed = 0.0;
-        } else {
-            timer->elapsed -= due;
-        }
-        timer->waitingForDelay = false;
-        bool last = timer->repeat != kRepeatForever && timer->fired >= timer->repeat;
-        ++timer->fired;
-        // Dead before the call, so the callback may schedule the same selector afresh.
-        if (last) removeTimer(*timer);
-        if (timer->selector) {
-            (target->*timer->selector)(passed);
-        } else {
-            timer->callback(passed);
-        }
-        if (last || timer->interval <= 0.f) return;  // interval 0: once per frame
+void Scheduler::runTimer(TargetTimers& entry, Timer& timer) {
+    float due = timer.waitingForDelay ? timer.delay : timer.interval;
+    if (timer.elapsed + kDueEpsilon < due) return;
+    // One call per frame at most, handed all the time since the last one: a long frame does
+    // not catch up with a burst of calls, and the handed times add up to the time that passed.
+    const float passed = static_cast<float>(timer.elapsed);
+    timer.elapsed = 0.0;
+    timer.waitingForDelay = false;
+    bool last = timer.repeat != kRepeatForever && timer.fired >= timer.repeat;
+    ++timer.fired;
+    // Dead before the call, so the callback may schedule the same selector afresh.
+    if (last) removeTimer(timer);
+    if (timer.selector) {
+        (entry.target->*timer.selector)(passed);
+    } else {
+        timer.callback(passed);
     }
 }
 

@@ -27,9 +27,10 @@ inline constexpr int kPrioritySystem = INT_MIN;
 // (also a timer from inside its own callback) takes effect at once.
 //
 // Timers: the first call comes `delay` seconds after scheduling, then one every
-// `interval` seconds, repeat + 1 calls in all. A long frame makes a timer fire as many
-// times as are due, each call receiving the timer's period; an interval of 0 means
-// once per frame with the frame's dt.
+// `interval` seconds, repeat + 1 calls in all. A timer fires at most once per frame and
+// is handed the time since its last call (since scheduling for the first), so a 0.01 s
+// timer at 60 frames per second runs every frame with 1/60 s and a long frame gives one
+// call with the whole time; an interval of 0 means once per frame with the frame's dt.
 class Scheduler : public Ref {
 public:
     Scheduler();
@@ -81,7 +82,7 @@ private:
     Timer* findTimer(TargetTimers& entry, SEL_SCHEDULE selector, const std::string* key) const;
     void removeTimer(Timer& timer);
     void runTimers(TargetTimers& entry, float dt);
-    void runTimer(TargetTimers& entry, std::size_t index, float dt);
+    void runTimer(TargetTimers& entry, Timer& timer);
     UpdateEntry* findUpdate(const Ref* target) const;
     void runUpdates(float dt);
     void mergePendingUpdates();

@@ -169,28 +169,28 @@ TEST_F(ZVModalDialogTest, CloseWithRemoveTakesTheDialogOutAfter07Seconds) {
     dialog->release();
 }
 
-TEST_F(ZVModalDialogTest, MaskFadesToExactly150AndBackToZero) {
+TEST_F(ZVModalDialogTest, MaskStepsByFivePerFrameToExactly150AndBackToZero) {
+    struct Step {
+        int frames;  // since show or close, at 60 frames per second
+        int opacity;
+    };
     dialog->show(ZVModalDialogAnimationTypeBounce);
     EXPECT_EQ(dialog->getMask()->getContentSize().width, 1024);
     EXPECT_EQ(dialog->getMask()->getContentSize().height, 768);
-    int previous = maskOpacity();
-    int frames = 0;
-    while (maskOpacity() < ZVModalDialog::kMaskOpacity && frames < 100) {
-        stepFrame();
-        EXPECT_GT(maskOpacity(), previous);
-        previous = maskOpacity();
-        ++frames;
+    int done = 0;
+    for (const Step& s : {Step{1, 5}, Step{2, 10}, Step{10, 50}, Step{29, 145}, Step{30, 150}, Step{90, 150}}) {
+        touches.stepFrames(s.frames - done);
+        done = s.frames;
+        EXPECT_EQ(maskOpacity(), s.opacity) << "fade-in, frame " << s.frames;
     }
-    EXPECT_EQ(maskOpacity(), 150);
-    EXPECT_NEAR(frames, 30, 1) << "about 0.5 s at 60 frames per second";
-    stepSeconds(1.f);
-    EXPECT_EQ(maskOpacity(), 150);
 
     dialog->close(false);
-    stepSeconds(0.45f);
-    EXPECT_GT(maskOpacity(), 0);
-    stepSeconds(0.1f);
-    EXPECT_EQ(maskOpacity(), 0);
+    done = 0;
+    for (const Step& s : {Step{1, 145}, Step{2, 140}, Step{29, 5}, Step{30, 0}, Step{60, 0}}) {
+        touches.stepFrames(s.frames - done);
+        done = s.frames;
+        EXPECT_EQ(maskOpacity(), s.opacity) << "fade-out, frame " << s.frames;
+    }
 }
 
 TEST_F(ZVModalDialogTest, NullContentMakesNoDialog) {

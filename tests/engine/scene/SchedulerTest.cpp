@@ -92,19 +92,33 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayCountCalls) {
     }
 }
 
-TEST_F(SchedulerTest, ALongFrameFiresEveryDueCallWithTheTimersPeriod) {
-    Target* t = make();
-    scheduler->schedule(schedule_selector(Target::a), t, 0.5f, 4, 0.f, false);
-    tick(1, 1.75f);
-    EXPECT_EQ(t->dts, (std::vector<float>{0.5f, 0.5f, 0.5f}));
-    tick(1, 10.f);  // only two of the five calls are left
-    EXPECT_EQ(t->calls, 5);
-
-    // Interval 0 means once per frame, with the frame's dt.
-    Target* everyFrame = make();
-    scheduler->schedule(schedule_selector(Target::a), everyFrame, 0.f, false);
-    tick(1, 0.75f);
-    EXPECT_EQ(everyFrame->dts, (std::vector<float>{0.75f}));
+TEST_F(SchedulerTest, ATimerFiresAtMostOncePerFrameWithTheTimeSinceItsLastCall) {
+    struct Case {
+        const char* name;
+        float interval;
+        unsigned int repeat;
+        float delay;
+        std::vector<float> frames;  // the dt of each frame
+        std::vector<float> dts;     // what the callback is handed
+    };
+    const float f = kFrame;
+    const Case cases[] = {
+        {"shorter than a frame: every frame", 0.01f, kRepeatForever, 0.f, {f, f, f}, {f, f, f}},
+        {"two frames long", 2 * f, kRepeatForever, 0.f, {f, f, f, f}, {2 * f, 2 * f}},
+        {"a long frame is one call", 0.5f, 4, 0.f, {1.75f}, {1.75f}},
+        {"no catching up after it", 0.5f, 4, 0.f, {1.75f, 0.25f, 0.25f}, {1.75f, 0.5f}},
+        {"interval 0: the frame's dt", 0.f, kRepeatForever, 0.f, {0.75f, f}, {0.75f, f}},
+        {"after a delay, the time since scheduling", 0.f, 0, 0.5f, {0.3f, 0.3f, 0.3f}, {0.6f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Target* t = make();
+        scheduler->schedule(schedule_selector(Target::a), t, c.interval, c.repeat, c.delay, false);
+        for (float dt : c.frames) tick(1, dt);
+        ASSERT_EQ(t->dts.size(), c.dts.size());
+        for (std::size_t i = 0; i < c.dts.size(); ++i) EXPECT_FLOAT_EQ(t->dts[i], c.dts[i]) << "call " << i;
+        scheduler->unscheduleAllForTarget(t);
+    }
 }
 
 TEST_F(SchedulerTest, UnschedulingItselfInsideItsCallbackStopsAtOnce) {
