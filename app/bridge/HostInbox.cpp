@@ -37,6 +37,13 @@ bool HostInbox::take(std::vector<Event>& events, Event& answer) {
     return hadAnswer;
 }
 
+void HostInbox::takeEvents(std::vector<Event>& events) {
+    events.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    events.swap(m_events);
+    m_pending.store(m_hasAnswer, std::memory_order_release);
+}
+
 void HostInbox::clear() {
     std::vector<Event> events;
     Event answer;

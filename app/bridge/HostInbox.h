@@ -27,6 +27,8 @@ public:
     // Main thread: moves the queued events into `events` (cleared first) and the answer, if
     // any, into `answer`. Returns whether an answer was taken.
     bool take(std::vector<Event>& events, Event& answer);
+    // Main thread: moves only the queued events into `events` (cleared first); an answer stays.
+    void takeEvents(std::vector<Event>& events);
     void clear();
 
     // Events handled on their own rather than delivered to the pending target.

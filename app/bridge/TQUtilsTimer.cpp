@@ -8,7 +8,19 @@
 #include "engine/scene/Scheduler.h"
 
 namespace {
+
 TQUtilsTimer* g_timer = nullptr;
+
+// Reused between calls so a quiet frame allocates nothing.
+std::vector<HostInbox::Event>& eventBuffer() {
+    static std::vector<HostInbox::Event> events;
+    return events;
+}
+
+void handleAll(const std::vector<HostInbox::Event>& events) {
+    for (const HostInbox::Event& event : events) HostEventHandler::handle(event);
+}
+
 }  // namespace
 
 TQUtilsTimer* TQUtilsTimer::getInstance() {
@@ -32,10 +44,15 @@ void TQUtilsTimer::start() {
 void TQUtilsTimer::onTimer(float) {
     HostInbox& inbox = HostInbox::shared();
     if (!inbox.hasPending()) return;
-    // Reused between frames so a quiet frame allocates nothing.
-    static std::vector<HostInbox::Event> events;
     static HostInbox::Event answer;
-    bool hasAnswer = inbox.take(events, answer);
-    for (const HostInbox::Event& event : events) HostEventHandler::handle(event);
+    bool hasAnswer = inbox.take(eventBuffer(), answer);
+    handleAll(eventBuffer());
     if (hasAnswer) HostEventHandler::handle(answer);
+}
+
+void TQUtilsTimer::handleEventsInBackground() {
+    HostInbox& inbox = HostInbox::shared();
+    if (!inbox.hasPending()) return;
+    inbox.takeEvents(eventBuffer());
+    handleAll(eventBuffer());
 }

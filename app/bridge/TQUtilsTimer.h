@@ -15,6 +15,11 @@ public:
     void start();
     void onTimer(float dt);
 
+    // While the game is in the background the frame loop is stopped, yet a low-memory signal,
+    // a notification or an audio-focus event must not wait for it: the host calls this on the
+    // main thread as long as the game is away. An answer keeps waiting for the next frame.
+    static void handleEventsInBackground();
+
 private:
     TQUtilsTimer() = default;
 };

@@ -134,7 +134,7 @@ public:
     static void clearEffect();
     static int getEffectCount();
 
-    // Host audio events: pause (54), resume (55), restore volumes (76).
+    // Host audio events: pause (54), resume (55), restore volumes (76); a muted channel is left alone.
     static void pauseAllAudio();
     static void resumeAllAudio();
     static void restoreAudioVolumes();

@@ -94,14 +94,16 @@ void TQUtils::setVolume0ToMute(bool volume0) {
     SoundState::shared().volume0Mute = volume0;
 }
 
+// A muted channel is left alone: without volume-zero muting it is paused by its switch, and the
+// resume of an audio-focus round trip must not start it again.
 void TQUtils::pauseAllAudio() {
-    audio()->pauseBackgroundMusic();
-    audio()->pauseAllEffects();
+    if (!getIsBGMusicMute()) audio()->pauseBackgroundMusic();
+    if (!getIsEffectMute()) audio()->pauseAllEffects();
 }
 
 void TQUtils::resumeAllAudio() {
-    audio()->resumeBackgroundMusic();
-    audio()->resumeAllEffects();
+    if (!getIsBGMusicMute()) audio()->resumeBackgroundMusic();
+    if (!getIsEffectMute()) audio()->resumeAllEffects();
 }
 
 void TQUtils::restoreAudioVolumes() {

@@ -5,6 +5,7 @@
 #include "app/GameApplication.h"
 #include "app/SceneRegistry.h"
 #include "app/bridge/HostActionCodes.h"
+#include "app/bridge/TQUtilsTimer.h"
 #include "app/utils/TQUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -104,6 +105,8 @@ bool GameSession::start(const Config& config, int widthPx, int heightPx) {
 
 void GameSession::beforeFrame() {
     m_host->update();
+    // As a phone's host does, events keep reaching the game while its frame loop is stopped.
+    if (m_inBackground) TQUtilsTimer::handleEventsInBackground();
 }
 
 void GameSession::stepFrame(float dt) {

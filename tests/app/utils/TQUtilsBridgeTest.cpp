@@ -174,6 +174,64 @@ TEST_F(TQUtilsBridgeTest, AudioFocusEventsPauseResumeAndRestore) {
     EXPECT_EQ(audioCalls(), Calls{"setEffectsVolume 1"});
 }
 
+TEST_F(TQUtilsBridgeTest, AudioFocusLeavesAMutedChannelAlone) {
+    struct Case {
+        const char* name;
+        bool volumeZeroMuting;
+        bool musicMuted;
+        bool effectsMuted;
+        Calls calls;  // of a pause and a resume event
+    };
+    const Case cases[] = {
+        {"both muted by volume", true, true, true, {}},
+        {"both muted by pausing", false, true, true, {}},
+        {"music muted", false, true, false, {"pauseAllEffects", "resumeAllEffects"}},
+        {"effects muted", true, false, true, {"pauseMusic", "resumeMusic"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQUtils::resetSoundState();
+        TQUtils::setVolume0ToMute(c.volumeZeroMuting);
+        TQUtils::playBackgroundMusic("sound/background0.mp3");
+        TQUtils::setIsBGMusicMute(c.musicMuted);
+        TQUtils::setIsEffectMute(c.effectsMuted);
+        clearAudio();
+        answerFromHostThread(0, "", HostAction::PauseAudio);
+        answerFromHostThread(0, "", HostAction::ResumeAudio);
+        frame();
+        EXPECT_EQ(audioCalls(), c.calls);
+    }
+}
+
+TEST_F(TQUtilsBridgeTest, InTheBackgroundEventsRunAtOnceAndAnAnswerWaitsForTheFrames) {
+    eng::NotificationCenter::getInstance()->addObserver(m_listener,
+                                                        callfuncO_selector(Listener::onNotification), "gold");
+    TQUtils::playBackgroundMusic("sound/background0.mp3");
+    askYesNo(3);
+    eng::Director* director = eng::Director::getInstance();
+    director->stopAnimation();
+    director->pause();
+    clearAudio();
+    answerFromHostThread(3, "yes", HostAction::MessageYesNo);
+    answerFromHostThread(0, "gold,7", HostAction::PostNotification);
+    answerFromHostThread(0, "", HostAction::PauseAudio);
+    frame();  // the frame loop is stopped: nothing runs
+    EXPECT_TRUE(m_listener->notifications.empty());
+
+    TQUtilsTimer::handleEventsInBackground();
+    EXPECT_EQ(m_listener->notifications, Calls{"7"});
+    EXPECT_EQ(audioCalls(), (Calls{"pauseMusic", "pauseAllEffects"}));
+    EXPECT_TRUE(m_listener->answers.empty());
+    TQUtilsTimer::handleEventsInBackground();  // each event once
+    EXPECT_EQ(m_listener->notifications.size(), 1u);
+
+    director->resume();
+    director->startAnimation();
+    frame();
+    EXPECT_EQ(m_listener->answers, Calls{"3:yes"});
+    EXPECT_EQ(m_listener->notifications.size(), 1u);
+}
+
 TEST_F(TQUtilsBridgeTest, PackagedFoldersAreListedByTheHost) {
     m_host.setAnswer(HostAction::ListPackagedFolder, "b.png|a.png||");
     std::vector<std::string> files;
