@@ -98,8 +98,6 @@ bool TQLayerJson::initFromJsonFile(const std::string& path) {
     return true;
 }
 
-void TQLayerJson::readAllJsonAnimation(const zv::Json*) {}
-
 void TQLayerJson::loadSpriteSheets(const zv::Json* document, const std::string& path) {
     const zv::Json* sheets = zv::Json_getItem(document, "textures");
     const zv::Json* pictures = zv::Json_getItem(document, "texturesPng");

@@ -4,7 +4,10 @@
 //   1. creation and loading                       (TQLayerJson.cpp)
 //   2. the sub-node registry                      (TQLayerJsonRegistry.cpp)
 //   3. node reading and options                   (TQLayerJson.cpp, TQLayerJsonOptions.cpp)
+//   4. timelines                                  (TQLayerJsonAnimation.cpp)
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,9 +15,12 @@
 
 #include "engine/base/Selectors.h"
 #include "framework/layout/JsonNodeType.h"
+#include "framework/layout/TQJsonAnimation.h"
 #include "framework/node/TQLayer.h"
 
 namespace eng {
+class Action;
+class ActionInterval;
 class LabelBMFont;
 class LabelTTF;
 }  // namespace eng
@@ -57,8 +63,8 @@ public:
     // The "path" string of the sub-object `key`, or null when either is missing.
     static const char* getJsonOptionsPath(const zv::Json* json, const char* key);
 
-    // Timelines of the document's "animation" section, read once the widget tree is complete.
-    // The layout timelines hook in here; until then the section is left unread.
+    // Timelines of the document's "animation" section ("actionlist"), read once the widget tree is
+    // complete. A name read again replaces the timeline of that name.
     virtual void readAllJsonAnimation(const zv::Json* section);
 
     // ---- 2. Sub-node registry (names compared as exact bytes; the first match wins) ---------------
@@ -94,6 +100,25 @@ public:
     void setSubNodeOnClick(std::string_view key, eng::Ref* target, eng::SEL_CallFuncND selector,
                            int effectType, int touchPriority, bool swallowsTouches);
 
+    // ---- 4. Timelines ----------------------------------------------------------------------------
+    // A timeline's tracks run on its widgets' action managers, so they follow the scene's pauses.
+    // A name the document does not define answers false or 0, logs one line and changes nothing.
+    // Runs the timeline from its start; stopAll stops every action of its widgets first, otherwise
+    // only those carrying its tracks' tags (a timeline sharing a tag on a widget is stopped there).
+    bool playAnimation(std::string_view name, bool stopAll);
+    bool stopAnimation(std::string_view name);
+    bool isAnimationPlaying(std::string_view name) const;
+    bool isAnimationLoop(std::string_view name) const;
+    // Seconds until the timeline's longest track ends (one round of a looping one).
+    float getAnimationDuration(std::string_view name) const;
+    // Every timeline, in ascending order of names.
+    void playAllAnimation(bool stopAll);
+    void stopAllAnimation();
+    // The names of the timelines, ascending.
+    std::vector<std::string> getAnimationNames() const;
+    // The timeline of that name, null (quietly) when there is none.
+    TQJsonAnimation* getAnimation(std::string_view name) const;
+
 protected:
     TQLayerJson() = default;
 
@@ -107,8 +132,23 @@ protected:
     // The options of one widget; `type` becomes the class named inside them. Registers the node.
     eng::Node* readJsonNodeOptions(const zv::Json* options, eng::Node* node, JsonNodeType& type);
 
+    // ---- 4. Timeline reading ----------------------------------------------------------------------
+    // One entry of "actionlist"; ignored without "name" or tracks.
+    void readJsonAnimation(const zv::Json* animation);
+    // The action of one track on `node`, tagged with its "ActionTag"; null without key frames.
+    // Raises maxTime to the track's end.
+    eng::Action* readJsonNodeAnimation(eng::Node* node, const zv::Json* track, bool loop, float unitTime,
+                                       float& maxTime);
+    // The step that takes `node` to one key frame in `duration` seconds, eased by its "tweenType".
+    eng::ActionInterval* readJsonNodeAnimationFrame(eng::Node* node, const zv::Json* frame, float duration);
+
 private:
     struct CommonOptions;
+
+    // The timeline of that name, or null with a log line naming the operation.
+    TQJsonAnimation* findAnimation(std::string_view name, const char* operation) const;
+    // Tracks that animated `from` follow the widget that replaced it.
+    void retargetAnimations(eng::Node* from, eng::Node* to);
 
     void clearRegistry();
     void loadSpriteSheets(const zv::Json* document, const std::string& path);
@@ -140,4 +180,6 @@ private:
     std::string m_jsonFileName;
     // The first skeleton node of each skeleton file, while a document loads.
     std::unordered_map<std::string, TQSkeletonAnimation*> m_skeletonsByFile;
+    // Ordered by name, as playAllAnimation goes through them.
+    std::map<std::string, std::unique_ptr<TQJsonAnimation>, std::less<>> m_animations;
 };

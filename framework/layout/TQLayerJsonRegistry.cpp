@@ -129,6 +129,7 @@ void TQLayerJson::replaceSubNode(std::string_view key, eng::Node* node, bool cop
         old->removeFromParentAndCleanup(true);
     }
     m_subNodes[static_cast<size_t>(index)] = node;
+    retargetAnimations(old, node);
     old->release();
 }
 
