@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/platform/headless/HeadlessGLContext.h"
+#include "engine/scene/FramePresenter.h"
 #include "host/HostOptions.h"
 #include "host/LayoutViewer.h"
 #include "host/scripted/DrivenRun.h"
@@ -14,6 +15,9 @@ namespace host {
 
 int runHeadless(const HostOptions& given) {
     HostOptions options = given;
+    // Shots draw their own frame, so a driven run needs to draw nothing else to see what it looks at.
+    int drawEvery = options.drawEvery >= 0 ? options.drawEvery : options.isDriven() ? kDefaultDrawEvery : 1;
+    eng::FramePresenter::setDrawEvery(static_cast<unsigned>(drawEvery));
     if (!options.isDriven())
         options.frames = options.layout.empty() ? kDefaultHeadlessFrames : LayoutViewer::kSettleFrames;
     std::unique_ptr<eng::HeadlessGLContext> context =

@@ -89,6 +89,10 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             options.shot = value;
         } else if (arg == "--dump") {
             options.dump = true;
+        } else if (arg == "--draw-every") {
+            if (!needsValue()) return false;
+            if (!parseInt(value, 0, INT_MAX, number)) return fail("--draw-every needs a frame count");
+            options.drawEvery = static_cast<int>(number);
         } else if (arg == "--start-time") {
             if (!needsValue()) return false;
             options.startTime = value;
@@ -114,11 +118,13 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
 const char* hostUsage() {
     return "usage: yumbly [--headless] [--scene NAME] [--script FILE] [--frames N] [--monkey N] [--seed S]\n"
            "              [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT]\n"
-           "              [--layout FILE [--dump]] [--shot OUT.png]\n"
+           "              [--layout FILE [--dump]] [--shot OUT.png] [--draw-every N]\n"
            "Without --headless the game opens a window when a display is available.\n"
            "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n"
            "--layout shows one layout document alone (--dump lists its registered names); headless,\n"
-           "--shot saves the last frame.\n";
+           "--shot saves the last frame.\n"
+           "Headless scripted, monkey and counted runs draw the frames they take pictures of and every\n"
+           "Nth frame besides (--draw-every, default 60; 1 draws all, 0 only the pictures).\n";
 }
 
 }  // namespace host

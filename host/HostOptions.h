@@ -6,6 +6,9 @@
 namespace host {
 
 // What `yumbly` was asked to do.
+// Frames between drawn ones in headless driven runs: one a second, so a drawing fault still surfaces.
+constexpr int kDefaultDrawEvery = 60;
+
 struct HostOptions {
     bool headless = false;
     int frames = -1;       // -1: not given
@@ -21,6 +24,7 @@ struct HostOptions {
     std::string layout;  // show this layout document alone
     std::string shot;    // headless: save the last frame as this PNG
     bool dump = false;   // list the layout's registered names
+    int drawEvery = -1;  // headless driven runs draw every Nth frame besides what they look at; -1: default
     bool help = false;
 
     // A scripted, monkey or counted run: manual clock, fixed seed, ends by itself.

@@ -8,11 +8,28 @@
 
 namespace eng {
 
+namespace {
+
+unsigned s_drawEvery = 1;
+
+bool isDrawnFrame() {
+    return s_drawEvery != 0 && Director::getInstance()->getTotalFrames() % s_drawEvery == 0;
+}
+
+}  // namespace
+
 void FramePresenter::install(GLContext* context, const Color4F& clearColor) {
     if (!context) return;
-    Director::getInstance()->setDrawHook(
-        [context, clearColor](Scene* scene) { drawFrame(*context, scene, clearColor); });
+    Director::getInstance()->setDrawHook([context, clearColor](Scene* scene) {
+        if (isDrawnFrame()) {
+            drawFrame(*context, scene, clearColor);
+        } else if (context->makeCurrent()) {
+            TextureCache::getInstance()->processAsyncLoads();
+        }
+    });
 }
+
+void FramePresenter::setDrawEvery(unsigned frames) { s_drawEvery = frames; }
 
 void FramePresenter::uninstall() { Director::getInstance()->setDrawHook(nullptr); }
 

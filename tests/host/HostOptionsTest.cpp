@@ -18,7 +18,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     host::HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--frames", "120", "--scene", "P001", "--script", "play.txt", "--monkey",
-                       "50", "--seed", "9", "--size", "1920x1080"},
+                       "50", "--seed", "9", "--size", "1920x1080", "--draw-every", "0"},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -30,6 +30,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(options.seedGiven);
     EXPECT_EQ(options.width, 1920);
     EXPECT_EQ(options.height, 1080);
+    EXPECT_EQ(options.drawEvery, 0);
     EXPECT_TRUE(options.isDriven());
 }
 
@@ -64,6 +65,7 @@ TEST(HostOptionsTest, RefusesWhatItCannotUse) {
         {"--size", "4x4"},
         {"--start-time", "2026-13-01T10:00:00"},
         {"--start-time", "today"},
+        {"--draw-every", "-1"},
         {"--fly"},
     };
     for (const auto& args : bad) {
