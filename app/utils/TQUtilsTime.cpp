@@ -63,7 +63,9 @@ bool TQUtils::canClick(const std::string& key, int64_t interval) {
     int64_t now = millisecond();
     auto [entry, inserted] = lastClicks().try_emplace(key, now);
     if (inserted) return true;
-    if (now - entry->second <= interval) return false;
+    // A clock set back counts as long enough, so buttons never stay dead until it catches up.
+    const int64_t since = now - entry->second;
+    if (since >= 0 && since <= interval) return false;
     entry->second = now;
     return true;
 }

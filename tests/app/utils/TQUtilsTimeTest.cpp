@@ -36,8 +36,10 @@ TEST_F(TQUtilsTimeTest, ClickThrottleAcceptsOnlyAfterTheInterval) {
         int64_t at;
         bool accepted;
     };
-    // A refused click does not move the window: 1001 counts from 0, not from 500.
-    const Step steps[] = {{0, true}, {500, false}, {1000, false}, {1001, true}, {2001, false}, {2002, true}};
+    // A refused click does not move the window: 1001 counts from 0, not from 500. A clock set back
+    // (2002 -> 1500) opens the window at once and counts on from there.
+    const Step steps[] = {{0, true},    {500, false}, {1000, false}, {1001, true}, {2001, false},
+                          {2002, true}, {1500, true}, {2400, false}, {2501, true}};
     for (const Step& step : steps) {
         at(step.at);
         EXPECT_EQ(TQUtils::canClick("throttle", 1000), step.accepted) << "at " << step.at;
