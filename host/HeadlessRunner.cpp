@@ -37,6 +37,7 @@ int runHeadless(const HostOptions& given) {
         config.fixedSeed = true;
         config.seed = options.seed;
         config.mayQuit = options.monkeyEvents == 0;
+        config.settings = options.settings;
         LayoutViewer viewer;
         if (session.start(config, options.width, options.height) &&
             (options.layout.empty() || viewer.show(options.layout))) {

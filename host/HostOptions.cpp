@@ -1,5 +1,6 @@
 #include "host/HostOptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -29,6 +30,17 @@ bool parseSize(const char* text, int& width, int& height) {
 }
 
 }  // namespace
+
+bool parseSetting(const std::string& text, std::pair<std::string, std::string>& setting) {
+    const std::size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string::npos) return false;
+    for (std::size_t i = 0; i < equals; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!std::isalnum(c) && c != '_') return false;
+    }
+    setting = {text.substr(0, equals), text.substr(equals + 1)};
+    return true;
+}
 
 bool parseStartTime(const std::string& text, int64_t& millis) {
     std::tm local{};
@@ -93,6 +105,12 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             if (!needsValue()) return false;
             if (!parseInt(value, 0, INT_MAX, number)) return fail("--draw-every needs a frame count");
             options.drawEvery = static_cast<int>(number);
+        } else if (arg == "--set") {
+            if (!needsValue()) return false;
+            std::pair<std::string, std::string> setting;
+            if (!parseSetting(value, setting))
+                return fail("--set needs KEY=VALUE (KEY of letters, digits and _)");
+            options.settings.push_back(std::move(setting));
         } else if (arg == "--start-time") {
             if (!needsValue()) return false;
             options.startTime = value;
@@ -117,14 +135,15 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
 
 const char* hostUsage() {
     return "usage: yumbly [--headless] [--scene NAME] [--script FILE] [--frames N] [--monkey N] [--seed S]\n"
-           "              [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT]\n"
+           "              [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT] [--set KEY=VALUE ...]\n"
            "              [--layout FILE [--dump]] [--shot OUT.png] [--draw-every N]\n"
            "Without --headless the game opens a window when a display is available.\n"
            "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n"
            "--layout shows one layout document alone (--dump lists its registered names); headless,\n"
            "--shot saves the last frame.\n"
            "Headless scripted, monkey and counted runs draw the frames they take pictures of and every\n"
-           "Nth frame besides (--draw-every, default 60; 1 draws all, 0 only the pictures).\n";
+           "Nth frame besides (--draw-every, default 60; 1 draws all, 0 only the pictures).\n"
+           "--set writes a setting into the store before the game starts (repeatable).\n";
 }
 
 }  // namespace host

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -25,6 +27,8 @@ struct HostOptions {
     std::string shot;    // headless: save the last frame as this PNG
     bool dump = false;   // list the layout's registered names
     int drawEvery = -1;  // headless driven runs draw every Nth frame besides what they look at; -1: default
+    // Settings written into the store before the game starts (--set KEY=VALUE), in the given order.
+    std::vector<std::pair<std::string, std::string>> settings;
     bool help = false;
 
     // A scripted, monkey or counted run: manual clock, fixed seed, ends by itself.
@@ -34,6 +38,8 @@ struct HostOptions {
 // Parses the command line; false with `error` set (one line) when it cannot be understood.
 bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);
 // "2026-05-01T10:00:00" in local time -> milliseconds since the epoch; false when malformed.
+// "KEY=VALUE" -> key and value; false unless the key is letters, digits and '_' (the value may be empty).
+bool parseSetting(const std::string& text, std::pair<std::string, std::string>& setting);
 bool parseStartTime(const std::string& text, int64_t& millis);
 const char* hostUsage();
 

@@ -18,6 +18,7 @@
 #include "app/IDailyBonus.h"
 #include "engine/base/Geometry.h"
 #include "framework/node/TQLayer.h"
+#include "game/core/LearnStep.h"
 
 namespace eng {
 class Touch;
@@ -25,6 +26,7 @@ class Touch;
 class Gold;
 class LearnTouchAreaLayer;
 class Model;
+class TQBase;
 class TQLayerJson;
 class TQSprite;
 class ZVModalDialog;
@@ -34,7 +36,8 @@ public:
     static constexpr int kGoldViewZOrder = 90;
     static constexpr int kDailyBonusZOrder = 200;
     static constexpr int kDialogZOrder = 1000;
-    static constexpr int kPowderZOrder = 200;  // in the layout
+    static constexpr int kPowderZOrder = 200;   // in the layout
+    static constexpr int kCarriedZOrder = 100;  // in the layout
     static constexpr int kSeatCount = 2;
 
     // ---- 1. Construction (a station's init calls initSceneWithFile after TQLayer::init) ---------
@@ -78,6 +81,15 @@ public:
     // The mask's window fades in at `centre`, or glides there when the mask is up already.
     void showLearnTouchAreaTo(const eng::Vec2& centre, float scaleX, float scaleY);
     void hideLearnTouchArea();
+    // --- Tutorial steps: the station's table, shown one at a time ---
+    // Steps 1 ... n; a station that sequences its hints itself leaves the table empty.
+    void setLearnSteps(std::vector<LearnStep> steps);
+    // Shows step n of the table in learn mode; a step outside the table is ignored.
+    void learnModeStep(int step);
+    int getLearnModeStep() const { return m_learnStep; }  // 0 before the first
+    // The learner was offered wrong food: the tutorial starts again at its first step, so it never
+    // waits on a window the play has already left.
+    virtual void onLearnFoodRefused();
     TQSprite* getLearnHand() const { return learnHand; }
     LearnTouchAreaLayer* getLearnTouchArea() const { return learnTouchArea; }
 
@@ -93,6 +105,12 @@ public:
     // Sends an interactive tool home over `seconds`, shows it and calls onToolRestored after.
     // Nodes without interactive behaviour are left alone.
     void restoreToolStatus(eng::Node* node, float seconds, bool stopActions);
+    // A layout tool made movable, with its position, rotation, scale and z-order saved as its home.
+    void initMoveAbleTool(TQBase* tool);
+    // A sprite the station carries for the player (a drumstick from the basket, a bun): hidden, touchable
+    // while hidden, without the click effect, its position saved, named for scripts, in the layout at
+    // z-order 100. Null (logged) without a layout.
+    TQSprite* createCarriedSprite(const std::string& picture, const char* name);
     // Throws the node into the can named layerName when it is over it (never in learn mode).
     bool checkTrashCollision(eng::Node* node, bool removeFlag, const eng::Vec2& offset,
                              const std::string& layerName);
@@ -100,6 +118,9 @@ public:
     eng::Rect calculateBbInWorld(eng::Node* node);
     // Whether the world boxes intersect, or with `fully` whether a's lies within b's.
     bool isNodeInNode(eng::Node* a, eng::Node* b, bool fully);
+    // A layout point in world coordinates, and a touch in layout space (the zero point for none).
+    eng::Vec2 layoutToWorld(const eng::Vec2& inLayout) const;
+    eng::Vec2 touchInLayout(eng::Touch* touch) const;
     // The centre of a layout node's box in layout space; the zero point for an unknown name.
     eng::Vec2 getSceneNodePosInScene(const char* name);
     // Grains fileBase + 001 ... + ".png" in turn, one every 0.2 s while t < duration, falling
@@ -178,10 +199,13 @@ private:
     // A short sparkle at `at` in `parent`, gone after 3 s.
     void sparkle(eng::Node* parent, const eng::Vec2& at, int zOrder);
     void goHome();
+    void showDelayedLearnHand(float dt);
 
     // Nodes on their way into the can, one reference each. Their user object is the former parent,
     // often the layout that holds the can: cleanup breaks that loop if the station goes first.
     std::vector<eng::Node*> m_thrownNodes;
     bool m_journeyEnded = false;  // the end dialog is on its way: one per journey
     bool m_leaving = false;       // OK was pressed: one scene change
+    std::vector<LearnStep> m_learnSteps;
+    int m_learnStep = 0;  // the step shown, 1 ... n
 };

@@ -121,6 +121,7 @@ bool PBase::checkModelEatCollision(Model* customer, eng::Touch* touch, const eng
     auto* order = dynamic_cast<TQLayerJson*>(customer->getPopupFood());
     if (!onCheckFood(order, customer, getModelMouthPosInScene(customer))) {
         customer->hateAndHide();
+        if (isLearnMode()) onLearnFoodRefused();
         return true;
     }
     lastFoodAccepted = true;

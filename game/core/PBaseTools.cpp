@@ -4,8 +4,10 @@
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "framework/layout/TQLayerJson.h"
+#include "framework/node/TQSprite.h"
 #include "game/core/PBase.h"
 #include "game/core/Picture.h"
 
@@ -35,6 +37,31 @@ void PBase::restoreToolStatus(eng::Node* node, float seconds, bool stopActions) 
     node->runAction(
         eng::Sequence::create({eng::DelayTime::create(seconds),
                                eng::CallFuncN::create(this, callfuncN_selector(PBase::onToolRestored))}));
+}
+
+void PBase::initMoveAbleTool(TQBase* tool) {
+    if (!tool) return;
+    tool->moveAble = true;
+    tool->saveCurrentPosition();
+    tool->saveCurrentRotate();
+    tool->saveCurrentScale();
+    tool->saveCurrentZOrder();
+}
+
+TQSprite* PBase::createCarriedSprite(const std::string& picture, const char* name) {
+    TQSprite* sprite = sceneJson ? TQSprite::create() : nullptr;
+    if (!sprite) {
+        ENG_LOGE("PBase", "carried sprite not made (%s)", picture.c_str());
+        return nullptr;
+    }
+    sprite->loadSpriteTexture(picture, false);  // a missing picture shows the placeholder, logged once
+    sprite->setInvisibleTouchAble(true);
+    sprite->noClickMoveEffect();
+    sprite->setVisible(false);
+    sprite->saveCurrentPosition();
+    sprite->setName(name);  // names for scripted runs and scene dumps
+    sceneJson->addChild(sprite, kCarriedZOrder);
+    return sprite;
 }
 
 void PBase::onToolRestored(eng::Node* node) {
@@ -152,6 +179,15 @@ bool PBase::isNodeInNode(eng::Node* a, eng::Node* b, bool fully) {
     if (!fully) return inner.intersectsRect(outer);
     return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
            inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+eng::Vec2 PBase::layoutToWorld(const eng::Vec2& inLayout) const {
+    return sceneJson ? sceneJson->convertToWorldSpace(inLayout) : inLayout;
+}
+
+eng::Vec2 PBase::touchInLayout(eng::Touch* touch) const {
+    if (!touch) return {};
+    return sceneJson ? sceneJson->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
 }
 
 eng::Vec2 PBase::getSceneNodePosInScene(const char* name) {

@@ -14,6 +14,7 @@ constexpr float kHandFadeSeconds = 0.5f;
 constexpr float kHandHideSeconds = 0.3f;
 // The fingertip of the picture, so the finger touches the point shown rather than the hand's middle.
 const eng::Vec2 kFingertip{0.25f, 0.92f};
+const eng::Vec2 kParkedHand{-50.f, -50.f};  // out of sight: the same point twice parks the hand
 
 }  // namespace
 
@@ -58,4 +59,35 @@ void PBase::showLearnTouchAreaTo(const eng::Vec2& centre, float scaleX, float sc
 
 void PBase::hideLearnTouchArea() {
     if (learnTouchArea) learnTouchArea->hide();
+}
+
+// --- Tutorial steps ---------------------------------------------------------------------------------
+
+void PBase::setLearnSteps(std::vector<LearnStep> steps) {
+    m_learnSteps = std::move(steps);
+    m_learnStep = 0;
+}
+
+void PBase::learnModeStep(int step) {
+    if (step < 1 || step > static_cast<int>(m_learnSteps.size()) || !isLearnMode()) return;
+    m_learnStep = step;
+    const LearnStep& s = m_learnSteps[step - 1];
+    showLearnTouchAreaTo(s.window, s.scaleX, s.scaleY);
+    unschedule(schedule_selector(PBase::showDelayedLearnHand));
+    if (s.handDelay > 0.f) {
+        showLearnHand(kParkedHand, kParkedHand);
+        scheduleOnce(schedule_selector(PBase::showDelayedLearnHand), s.handDelay);
+        return;
+    }
+    showLearnHand(s.handFrom, s.handTo);
+}
+
+void PBase::showDelayedLearnHand(float) {
+    if (!isLearnMode() || m_learnStep < 1 || m_learnStep > static_cast<int>(m_learnSteps.size())) return;
+    const LearnStep& s = m_learnSteps[m_learnStep - 1];
+    showLearnHand(s.handFrom, s.handTo);
+}
+
+void PBase::onLearnFoodRefused() {
+    learnModeStep(1);
 }

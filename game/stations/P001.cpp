@@ -14,6 +14,7 @@
 #include "framework/skeleton/TQSkeletonAnimation.h"
 #include "framework/skeleton/TQSkeletonDataCache.h"
 #include "game/core/Picture.h"
+#include "game/core/StationLookup.h"
 #include "game/stations/P001Order.h"
 
 namespace {
@@ -25,29 +26,15 @@ constexpr const char* kOilAtlas = "food/friedDrumstick/skeleton/skeleton.atlas";
 constexpr const char* kBubblesFile = "particles/start.plist";
 constexpr int kFirstSauceTag = 101;
 
-// A tutorial step: the hand's gesture and the window, in layout space.
-struct LearnStep {
-    eng::Vec2 handFrom, handTo;
-    eng::Vec2 window;
-    float scaleX, scaleY;
-};
-constexpr eng::Vec2 kOffScreen{-50.f, -50.f};
+// Tutorial steps 1 ... 4 (layout space): basket -> net, net -> plate (once the drumstick has
+// fried), sauce 3 -> plate, plate -> customer.
 constexpr float kStep2HandDelay = 3.f;  // s: the drumstick fries first
 const LearnStep kLearnSteps[] = {
-    {{750, 150}, {1000, 270}, {750, 150}, 1.3f, 0.8f},   // basket -> net
-    {{1000, 270}, {650, 300}, {1000, 290}, 1.2f, 1.2f},  // net -> plate
-    {{420, 350}, {650, 300}, {430, 350}, 0.8f, 1.f},     // sauce 3 -> plate
-    {{650, 300}, {460, 420}, {650, 300}, 1.f, 1.f},      // plate -> customer
+    {{750, 150}, {1000, 270}, {750, 150}, 1.3f, 0.8f},
+    {{1000, 270}, {650, 300}, {1000, 290}, 1.2f, 1.2f, kStep2HandDelay},
+    {{420, 350}, {650, 300}, {430, 350}, 0.8f, 1.f},
+    {{650, 300}, {460, 420}, {650, 300}, 1.f, 1.f},
 };
-
-template <typename T>
-T* require(T* node, const std::string& name, bool& complete) {
-    if (!node) {
-        ENG_LOGE("P001", "layout node missing or of another class (%s %s)", P001::kLayoutFile, name.c_str());
-        complete = false;
-    }
-    return node;
-}
 
 }  // namespace
 
@@ -68,37 +55,30 @@ bool P001::init() {
     initSceneWithFile(kLayoutFile);
     netCount = rawCount = dishCount = dishSauce = 0;
     frySoundId = -1;
+    setLearnSteps({std::begin(kLearnSteps), std::end(kLearnSteps)});
     initWithMoveAbleThing();
     return true;
 }
 
-void P001::wireTool(TQBase* tool) {
-    tool->moveAble = true;
-    tool->saveCurrentPosition();
-    tool->saveCurrentRotate();
-    tool->saveCurrentScale();
-    tool->saveCurrentZOrder();
-}
-
 bool P001::initWithMoveAbleThing() {
     TQLayerJson* layout = getSceneJson();
-    bool complete = true;
-    net = require(layout->getSubSpriteByKey("net001"), "net001", complete);
-    netRim = require(layout->getSubNodeByKey("net001_1"), "net001_1", complete);
-    netArea = require(layout->getSubNodeByKey("net"), "net", complete);
-    dish = require(layout->getSubSpriteByKey("dish"), "dish", complete);
-    basket = require(layout->getSubSpriteByKey("basket"), "basket", complete);
-    eng::Node* basketArea = require(layout->getSubNodeByKey("rect_basket"), "rect_basket", complete);
-    require(layout->getSubNodeByKey("labelCount"), "labelCount", complete);
+    StationLookup lookup(layout, kLayoutFile);
+    net = lookup.sprite("net001");
+    netRim = lookup.node("net001_1");
+    netArea = lookup.node("net");
+    dish = lookup.sprite("dish");
+    basket = lookup.sprite("basket");
+    eng::Node* basketArea = lookup.node("rect_basket");
+    lookup.node("labelCount");
     for (int i = 0; i < kSauceCount; ++i) {
         const std::string name = TQUtils::createFileName("sauce", i + 1, 3, "");
-        sauces[i] = require(layout->getSubSpriteByKey(name), name, complete);
+        sauces[i] = lookup.sprite(name);
         if (sauces[i] && sauces[i]->getTag() != kFirstSauceTag + i) {
             ENG_LOGW("P001", "sauce bottle tag %d, expected %d (%s)", sauces[i]->getTag(), kFirstSauceTag + i,
                      name.c_str());
         }
     }
-    if (!complete) return false;
+    if (!lookup.complete()) return false;
 
     // The rim covers the drumsticks inside the net.
     netRim->retain();
@@ -108,45 +88,44 @@ bool P001::initWithMoveAbleThing() {
     net->addChild(netRim, 500);
     netRim->release();
 
-    wireTool(net);
+    initMoveAbleTool(net);
     net->setRelativeMove(true);
     net->setOnTouchAble(this, callfuncND_selector(P001::netOnTouchAble));
     net->setOnWillMoveTo(this, callfuncNDBool_selector(P001::netOnWillMoveTo));
     net->setOnTouchEnded(this, callfuncND_selector(P001::netOnTouchEnded));
 
-    wireTool(dish);
+    initMoveAbleTool(dish);
     dish->setOnTouchAble(this, callfuncND_selector(P001::dishOnTouchAble));
     dish->setOnWillMoveTo(this, callfuncNDBool_selector(P001::dishOnWillMoveTo));
     dish->setOnTouchEnded(this, callfuncND_selector(P001::dishOnTouchEnded));
 
     for (TQSprite* bottle : sauces) {
-        wireTool(bottle);
+        initMoveAbleTool(bottle);
         bottle->setRelativeMove(true);
         bottle->setOnTouchAble(this, callfuncND_selector(P001::sauceOnTouchAble));
         bottle->setOnWillMoveTo(this, callfuncNDBool_selector(P001::sauceOnWillMoveTo));
         bottle->setOnTouchEnded(this, callfuncND_selector(P001::sauceOnTouchEnded));
     }
 
+    carried = createCarriedSprite(kDrumstickPicture, "carriedDrumstick");
     // The basket only hands out drumsticks; its touch area is the invisible box beside it.
-    wireTool(basket);
+    initMoveAbleTool(basket);
     basket->setCustomizeTouchRect(basket->parentToNodeTransform().apply(basketArea->boundingBox()), true);
-    basket->setOnTouchAble(this, callfuncND_selector(P001::basketOnTouchAble));
-    basket->setOnWillMoveTo(this, callfuncNDBool_selector(P001::basketOnWillMoveTo));
-    basket->setOnTouchEnded(this, callfuncND_selector(P001::basketOnTouchEnded));
-
-    carried = TQSprite::create();
-    carried->loadSpriteTexture(kDrumstickPicture, false);
-    carried->setInvisibleTouchAble(true);
-    carried->noClickMoveEffect();
-    carried->setVisible(false);
-    carried->setName("carriedDrumstick");  // names for scripted runs and scene dumps
-    layout->addChild(carried, 100);
+    if (carried) {
+        basket->setOnTouchAble(this, callfuncND_selector(P001::basketOnTouchAble));
+        basket->setOnWillMoveTo(this, callfuncNDBool_selector(P001::basketOnWillMoveTo));
+        basket->setOnTouchEnded(this, callfuncND_selector(P001::basketOnTouchEnded));
+    }
 
     countLabel = eng::LabelTTF::create("0", "Arial", 25);
-    countLabel->setColor({0, 0, 0});
-    countLabel->setName("drumstickCount");
-    countLabel->setPosition(getSceneNodePosInScene("labelCount"));
-    layout->addChild(countLabel, 10);
+    if (countLabel) {
+        countLabel->setColor({0, 0, 0});
+        countLabel->setName("drumstickCount");
+        countLabel->setPosition(getSceneNodePosInScene("labelCount"));
+        layout->addChild(countLabel, 10);
+    } else {
+        ENG_LOGE("P001", "no count label (font Arial)");
+    }
 
     addFryerNodes();
     return true;
@@ -224,34 +203,4 @@ bool P001::onCheckFood(TQLayerJson* order, Model*, const eng::Vec2& mouthPos) {
     const bool right = P001Order::isRightFood(isLearnMode(), wanted, wantedSauce, dishCount, dishSauce);
     eatAni(mouthPos);
     return right;
-}
-
-// --- Tutorial -------------------------------------------------------------------------------------
-
-void P001::learnModeStep(int step) {
-    if (step < 1 || step > 4) return;
-    const LearnStep& s = kLearnSteps[step - 1];
-    showLearnTouchAreaTo(s.window, s.scaleX, s.scaleY);
-    unschedule(schedule_selector(P001::showLearnStep2Hand));
-    if (step == 2) {
-        // Nothing to lift while the drumstick fries: the hand waits out of sight.
-        showLearnHand(kOffScreen, kOffScreen);
-        scheduleOnce(schedule_selector(P001::showLearnStep2Hand), kStep2HandDelay);
-        return;
-    }
-    showLearnHand(s.handFrom, s.handTo);
-}
-
-void P001::showLearnStep2Hand(float) {
-    if (isLearnMode()) showLearnHand(kLearnSteps[1].handFrom, kLearnSteps[1].handTo);
-}
-
-// --- Helpers --------------------------------------------------------------------------------------
-
-eng::Vec2 P001::toWindow(const eng::Vec2& inLayout) const {
-    return getSceneJson()->convertToWorldSpace(inLayout);
-}
-
-eng::Vec2 P001::touchInLayout(eng::Touch* touch) const {
-    return touch ? getSceneJson()->convertToNodeSpace(touch->getLocation()) : eng::Vec2{};
 }

@@ -45,9 +45,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // Shows tutorial step 1 ... 4: the hand's gesture and the mask window.
-    void learnModeStep(int step);
-
     // ---- 2. Basket, frying and the net -----------------------------------------------------------
     void basketOnTouchAble(eng::Node* node, void* touch);
     bool basketOnWillMoveTo(eng::Node* node, void* event);  // always false: the basket stays
@@ -97,19 +94,15 @@ protected:
 
 private:
     void addFryerNodes();
-    void wireTool(TQBase* tool);
     // Takes every drumstick out of the net and shows the count 0; the rim stays.
     void emptyNet();
     // The net is taken from the player, moves to `at`, tips and then calls `then`.
     void tipNetOver(const eng::Vec2& at, eng::SEL_CallFunc then);
     bool netHoldsDrumsticks() const;
+    void showNetCount();
     void setTrashOpen(bool open);
     void startFrySound();
     void stopFrySound();
-    void showLearnStep2Hand(float dt);
-    // A point of the layout in window coordinates.
-    eng::Vec2 toWindow(const eng::Vec2& inLayout) const;
-    eng::Vec2 touchInLayout(eng::Touch* touch) const;
 
     // Layout nodes.
     TQSprite* net = nullptr;

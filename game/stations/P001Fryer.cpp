@@ -65,7 +65,7 @@ void P001::basketOnTouchEnded(eng::Node*, void*) {
         tool->moveAble = false;
     }
     ++netCount;
-    countLabel->setString(std::to_string(netCount));
+    showNetCount();
     carried->runAction(eng::Sequence::create({
         eng::MoveTo::create(0.2f, kLandingPoints[netCount - 1]),
         eng::Hide::create(),
@@ -114,6 +114,10 @@ void P001::drumstickFry(eng::Node* node) {
     if (fryBubbles) fryBubbles->resetSystem();
 }
 
+void P001::showNetCount() {
+    if (countLabel) countLabel->setString(std::to_string(netCount));
+}
+
 void P001::startFrySound() {
     if (frySoundId == -1) frySoundId = static_cast<int>(TQUtils::playEffect("fried", true));
 }
@@ -153,10 +157,13 @@ bool P001::netOnWillMoveTo(eng::Node*, void*) {
 }
 
 void P001::netOnTouchEnded(eng::Node*, void*) {
-    const eng::Vec2 mouth = toWindow(net->getPosition() + kNetDropOffset);
+    const eng::Vec2 mouth = layoutToWorld(net->getPosition() + kNetDropOffset);
     if (netCount > 0 && dish->getChildrenCount() == 0) {
         if (kPlateArea.containsPoint(mouth)) return tipNetOver(kOverPlate, callfunc_selector(P001::dumpNet));
-        if (kTrashArea.containsPoint(mouth)) return tipNetOver(kOverTrash, callfunc_selector(P001::netTrash));
+        // In learn mode nothing is thrown away (the can refuses the plate too): the net goes home full,
+        // so the tutorial's next step still has its drumsticks.
+        if (kTrashArea.containsPoint(mouth) && !isLearnMode())
+            return tipNetOver(kOverTrash, callfunc_selector(P001::netTrash));
     }
     netRestore();
 }
@@ -178,7 +185,7 @@ bool P001::netHoldsDrumsticks() const {
 void P001::emptyNet() {
     dishCount = netCount;
     netCount = 0;
-    countLabel->setString("0");
+    showNetCount();
     std::vector<eng::Node*> drumsticks;
     for (eng::Node* child : net->getChildren()) {
         if (child != netRim) drumsticks.push_back(child);

@@ -45,7 +45,7 @@ bool P001::sauceOnWillMoveTo(eng::Node*, void*) {
 void P001::sauceOnTouchEnded(eng::Node* node, void*) {
     auto* bottle = dynamic_cast<TQSprite*>(node);
     if (!bottle) return;
-    const bool overPlate = kPlateArea.containsPoint(toWindow(bottle->getPosition()));
+    const bool overPlate = kPlateArea.containsPoint(layoutToWorld(bottle->getPosition()));
     if (!overPlate || dish->getChildrenCount() == 0 || dishSauce != 0) {
         restoreToolStatus(bottle, kHomeSeconds, true);
         return;

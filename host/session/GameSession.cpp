@@ -69,6 +69,12 @@ bool GameSession::start(const Config& config, int widthPx, int heightPx) {
     if (config.manualClock) eng::Clock::useManual(config.startMillis);
     eng::FileUtils::getInstance()->setSearchPaths(
         {eng::FileUtils::locateResourceFolder(YUMBLY_RESOURCES_DIR)});
+    if (!config.settings.empty()) {
+        eng::UserDefault* store = eng::UserDefault::getInstance();
+        for (const auto& [key, value] : config.settings) store->setStringForKey(key, value);
+        if (!store->flush())
+            ENG_LOGW("GameSession", "settings from --set not written (%s)", store->getFilePath().c_str());
+    }
     if (config.realAudio) eng::AudioEngine::getInstance()->setBackend(std::make_unique<MixerAudioBackend>());
 
     m_answers = std::make_unique<HostAnswerThread>();

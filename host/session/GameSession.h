@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng {
 class GLContext;
@@ -28,6 +30,8 @@ public:
         bool realAudio = false;  // SDL2_mixer; otherwise the recording null backend
         bool mayOpenUrls = false;
         bool mayQuit = true;  // a monkey keeps playing when it happens to confirm quitting
+        // Written into the settings store (and flushed) before the game starts.
+        std::vector<std::pair<std::string, std::string>> settings;
     };
 
     explicit GameSession(eng::GLContext& context);

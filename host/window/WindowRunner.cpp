@@ -117,6 +117,7 @@ bool runWindow(const HostOptions& options, int& exitCode) {
         config.fixedSeed = driven || options.seedGiven;
         config.seed = options.seed;
         config.mayQuit = options.monkeyEvents == 0;
+        config.settings = options.settings;
         config.realAudio = true;
         config.mayOpenUrls = !driven;
         LayoutViewer viewer;

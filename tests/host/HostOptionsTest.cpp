@@ -34,10 +34,23 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(options.isDriven());
 }
 
+TEST(HostOptionsTest, SettingsAreKeptInOrderWithTheirTextValues) {
+    host::HostOptions options;
+    std::string error;
+    ASSERT_TRUE(
+        parse({"--set", "learn5=false", "--set", "trainCC5=2", "--set", "note=a=b", "--set", "empty="},
+              options, error))
+        << error;
+    using Setting = std::pair<std::string, std::string>;
+    EXPECT_EQ(options.settings,
+              (std::vector<Setting>{{"learn5", "false"}, {"trainCC5", "2"}, {"note", "a=b"}, {"empty", ""}}));
+}
+
 TEST(HostOptionsTest, ReadsTheLayoutViewerOptions) {
     host::HostOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--layout", "food/popup001.json", "--dump", "--shot", "out.png"}, options, error)) << error;
+    ASSERT_TRUE(parse({"--layout", "food/popup001.json", "--dump", "--shot", "out.png"}, options, error))
+        << error;
     EXPECT_EQ(options.layout, "food/popup001.json");
     EXPECT_TRUE(options.dump);
     EXPECT_EQ(options.shot, "out.png");
@@ -67,6 +80,11 @@ TEST(HostOptionsTest, RefusesWhatItCannotUse) {
         {"--start-time", "today"},
         {"--draw-every", "-1"},
         {"--fly"},
+        {"--set"},
+        {"--set", "learn5"},
+        {"--set", "=true"},
+        {"--set", "a b=1"},
+        {"--set", "../x=1"},
     };
     for (const auto& args : bad) {
         host::HostOptions options;

@@ -3,6 +3,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "framework/node/TQSprite.h"
 #include "framework/skeleton/TQSkeletonAnimation.h"
 #include "game/core/Gold.h"
 #include "game/core/Model.h"
@@ -56,14 +57,22 @@ TEST_F(PBaseCustomersTest, ServingTheLearnCustomerEndsLearnModeWithoutGold) {
     ASSERT_NE(seat(1), nullptr);
 }
 
-TEST_F(PBaseCustomersTest, WrongFoodInLearnModeBringsAnotherLearner) {
+TEST_F(PBaseCustomersTest, WrongFoodInLearnModeBringsAnotherLearnerAndStartsTheTutorialAgain) {
     enterStation(true);
+    station->setLearnSteps(
+        {{{100, 100}, {200, 200}, {100, 100}}, {{300, 300}, {400, 400}, {300, 300}, 1.f, 1.f, 3.f}});
     station->nextSauce = 2;
     stepSeconds(2.1f);
+    station->learnModeStep(2);
     EXPECT_TRUE(serve(seat(0), 3));
     EXPECT_FALSE(station->isLastFoodAccepted());
     EXPECT_TRUE(StationProgress::isLearnMode(1));
-    stepSeconds(2.3f + 3.1f);
+    EXPECT_EQ(station->getLearnModeStep(), 1) << "the window goes back to the first step's tool";
+    stepSeconds(3.5f);
+    EXPECT_EQ(station->getLearnHand()->getPosition(),
+              station->convertToNodeSpace(station->layoutToWorld({100, 100})))
+        << "the second step's delayed hand no longer shows";
+    stepSeconds(2.3f + 3.1f - 3.5f);
     ASSERT_NE(seat(0), nullptr);
     EXPECT_TRUE(seat(0)->isVisible());
     EXPECT_TRUE(seat(0)->isLearnMode());

@@ -89,3 +89,33 @@ TEST_F(P001WithoutTutorialTest, NoHandAndNoMaskOutsideLearnMode) {
 }
 
 }  // namespace
+
+// Nothing goes into the can while the tutorial runs, and a wrong plate sends it back to the basket,
+// where the next learner's play starts.
+TEST_F(P001TutorialTest, TheNetOverTheCanGoesHomeFullAndAWrongPlateStartsAgainAtTheBasket) {
+    TouchDriver::stepSeconds(0.4f);
+    addDrumstick();
+    TouchDriver::stepSeconds(3.1f);
+    dropNetWithMouthAt({100, 100});
+    TouchDriver::stepSeconds(1.f);
+    EXPECT_EQ(station->getNetCount(), 1) << "the drumstick stays in the net";
+    EXPECT_EQ(station->getNet()->getPosition(), station->getNet()->getSavedPosition());
+    EXPECT_FALSE(node("can002")->isVisible());
+    EXPECT_EQ(station->getLearnModeStep(), 2);
+
+    dropNetWithMouthAt({615, 260});
+    TouchDriver::stepSeconds(1.6f);
+    ASSERT_EQ(station->getDishCount(), 1);
+    Model* customer = station->getSiteModel(0);
+    ASSERT_NE(customer, nullptr);
+    const Vec2 mouth = customer->getParent()->convertToWorldSpace(customer->getPosition()) + Vec2{0, 23};
+    station->hideLearnTouchArea();  // the plate is served without its sauce, past the window
+    TouchDriver::stepSeconds(0.4f);
+    carry(kDish, mouth);
+    TouchDriver::stepSeconds(1.f);
+    EXPECT_FALSE(station->isLastFoodAccepted());
+    EXPECT_TRUE(station->isLearnMode());
+    EXPECT_EQ(station->getLearnModeStep(), 1);
+    TouchDriver::stepSeconds(3.f);
+    expectWindow({750, 150}, 1.3f, 0.8f);
+}
