@@ -19,8 +19,11 @@
 #include "engine/base/Geometry.h"
 
 namespace eng {
+class Image;
 class Node;
+class RenderTexture;
 class Scene;
+class Texture2D;
 class TransitionScene;
 }  // namespace eng
 
@@ -179,7 +182,35 @@ public:
     static void showScene(eng::Scene* scene, float duration);
     static void showScene(eng::TransitionScene* transitionScene);
 
-    // ---- 8. Screen capture ----
+    // ---- 8. Screen capture: one last screenshot for the whole game ----
+
+    // The texture key of the last screenshot's image.
+    static constexpr const char* kScreenShotTextureKey = "_K_TQ_SC";
+
+    // Draws `node` (in its parent's space) into an off-screen target of `rect` and keeps the
+    // result as the last screenshot. A zero-width rect is the visible area; inPixels captures at
+    // the screen's pixel resolution. Null, keeping the last screenshot, when the rect covers less
+    // than a pixel or the target cannot be made.
+    static eng::Texture2D* captureScreen(eng::Node* node, const eng::Rect& rect, bool inPixels);
+    static eng::Texture2D* captureScreen(eng::Node* node, bool inPixels);
+    // The image of an already drawn target becomes the last screenshot.
+    static eng::Texture2D* captureScreenFromRender(eng::RenderTexture* renderTexture);
+    // A picture file becomes the last screenshot; null (keeping the last one) when it cannot load.
+    static eng::Texture2D* captureScreenFromFile(const std::string& file);
+    // The image's texture (added to the cache again if it was dropped), else the file's, else null.
+    static eng::Texture2D* getLastScreenShotTexture();
+    static eng::Image* getLastScreenShotImage();
+    static void releaseLastScreenShot();
+
+    // Writes the last screenshot to `path`; the file type follows its extension (.png, .jpg,
+    // .jpeg). jpeg drops the alpha channel; unblendAlpha undoes premultiplied alpha on a copy.
+    // False when there is nothing to save or the file cannot be written.
+    static bool saveLastScreenShot(const std::string& path, bool jpeg, bool unblendAlpha);
+    // Into the host's temporary folder as "screenshot.jpg" / ".png": the path, or "" on failure.
+    static std::string saveLastScreenShot(bool jpeg, bool unblendAlpha);
+    // Into the host's album folder under albumName + local date and time; the host adds it to the
+    // gallery and "Success!" is shown only then. The saved path, or "" on failure (one log line).
+    static std::string saveLastScreenShotToSystemAlbum(const char* albumName, bool jpeg, bool unblendAlpha);
 
     // True only while a capture draws: clipping layers then keep their last scissor rectangle.
     static bool s_isCaptureScreen;

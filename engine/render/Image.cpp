@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cstring>
@@ -102,6 +103,17 @@ void Image::setPixel(int x, int y, Color4B color) {
     p[1] = color.g;
     p[2] = color.b;
     p[3] = color.a;
+}
+
+void Image::unpremultiplyAlpha() {
+    uint8_t* p = m_pixels.data();
+    for (size_t i = 0; i < m_pixels.size(); i += 4) {
+        const unsigned a = p[i + 3];
+        if (a == 0) continue;
+        // Straight input would overflow a byte; premultiplied input never reaches the cap.
+        for (size_t c = 0; c < 3; ++c) p[i + c] = static_cast<uint8_t>(std::min(255u, p[i + c] * 255u / a));
+    }
+    m_premultiplied = false;
 }
 
 bool Image::saveToFile(const std::string& path, bool withAlpha) const {

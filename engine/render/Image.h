@@ -39,6 +39,10 @@ public:
     Color4B getPixel(int x, int y) const;
     void setPixel(int x, int y, Color4B color);
 
+    // Undoes premultiplication in place: each of R, G, B becomes value * 255 / A, truncated and
+    // capped at 255; pixels with A = 0 stay as they are.
+    void unpremultiplyAlpha();
+
     // The file type follows the extension (.png, .jpg, .jpeg). Pixels are written as
     // stored; `withAlpha` false (and always for JPEG) drops the alpha channel.
     bool saveToFile(const std::string& path, bool withAlpha = true) const;

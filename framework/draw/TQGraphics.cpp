@@ -91,15 +91,7 @@ void TQGraphics::blendAlpha(eng::Image* image) {
 }
 
 void TQGraphics::unblendAlpha(eng::Image* image) {
-    if (!usable(image, "unblendAlpha")) return;
-    uint8_t* p = image->getData();
-    for (size_t i = 0; i < image->getDataLength(); i += 4) {
-        const unsigned a = p[i + 3];
-        if (a == 0) continue;
-        // Straight input would overflow a byte; premultiplied input never reaches the cap.
-        for (size_t c = 0; c < 3; ++c) p[i + c] = static_cast<uint8_t>(std::min(255u, p[i + c] * 255u / a));
-    }
-    image->setPremultipliedAlpha(false);
+    if (usable(image, "unblendAlpha")) image->unpremultiplyAlpha();
 }
 
 uint32_t TQGraphics::getImagePointColor(const eng::Image* image, int x, int y) {
