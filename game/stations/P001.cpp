@@ -25,16 +25,19 @@ constexpr const char* kOilSkeleton = "food/friedDrumstick/skeleton/skeleton.json
 constexpr const char* kOilAtlas = "food/friedDrumstick/skeleton/skeleton.atlas";
 constexpr const char* kBubblesFile = "particles/start.plist";
 constexpr int kFirstSauceTag = 101;
+// The oil's surface above the fryer's centre; the bubbles rise over it, and its back copy lies a little
+// lower.
+const eng::Vec2 kOilAbove{0.f, 50.f};
+const eng::Vec2 kBubblesAbove{0.f, 10.f};
+const eng::Vec2 kOilBackBelow{0.f, -6.f};
 
-// Tutorial steps 1 ... 4 (layout space): basket -> net, net -> plate (once the drumstick has
-// fried), sauce 3 -> plate, plate -> customer.
 constexpr float kStep2HandDelay = 3.f;  // s: the drumstick fries first
-const LearnStep kLearnSteps[] = {
-    {{750, 150}, {1000, 270}, {750, 150}, 1.3f, 0.8f},
-    {{1000, 270}, {650, 300}, {1000, 290}, 1.2f, 1.2f, kStep2HandDelay},
-    {{420, 350}, {650, 300}, {430, 350}, 0.8f, 1.f},
-    {{650, 300}, {460, 420}, {650, 300}, 1.f, 1.f},
-};
+// Where the tutorial points, from the nodes (the numbers the steps were drawn with at the first layout).
+constexpr int kNetStepDrumstick = 3;        // the hand points at this drumstick's landing point
+const eng::Vec2 kNetWindowRise{0.f, 20.f};  // the window sits a little above it
+const eng::Vec2 kOnPlate{5.f, 15.f};        // from the plate's position
+const eng::Vec2 kBeforeBottle{-10.f, 0.f};  // from the bottle's position
+const eng::Vec2 kCustomerMouth{460.f, 420.f};
 
 }  // namespace
 
@@ -55,7 +58,6 @@ bool P001::init() {
     initSceneWithFile(kLayoutFile);
     netCount = rawCount = dishCount = dishSauce = 0;
     frySoundId = -1;
-    setLearnSteps({std::begin(kLearnSteps), std::end(kLearnSteps)});
     initWithMoveAbleThing();
     return true;
 }
@@ -127,20 +129,36 @@ bool P001::initWithMoveAbleThing() {
         ENG_LOGE("P001", "no count label (font Arial)");
     }
 
-    addFryerNodes();
+    addFryerNodes(lookup.node("fryer"));
+    addLearnSteps();
     return true;
 }
 
-void P001::addFryerNodes() {
+void P001::addLearnSteps() {
+    const eng::Vec2 net = landingPoint(kNetStepDrumstick);
+    const eng::Vec2 plate = dish->getSavedPosition() + kOnPlate;
+    const eng::Vec2 bottle = sauces[P001Order::kLearnSauce - 1]->getSavedPosition();
+    const eng::Vec2 basketAt = basket->getSavedPosition();
+    setLearnSteps({
+        {basketAt, net, basketAt, 1.3f, 0.8f},
+        {net, plate, net + kNetWindowRise, 1.2f, 1.2f, kStep2HandDelay},
+        {bottle + kBeforeBottle, plate, bottle, 0.8f, 1.f},
+        {plate, kCustomerMouth, plate, 1.f, 1.f},
+    });
+}
+
+void P001::addFryerNodes(eng::Node* fryer) {
     TQLayerJson* layout = getSceneJson();
+    if (!fryer) return;
+    const eng::Vec2 oil = fryer->getPosition() + kOilAbove;
     fryBubbles = eng::ParticleSystem::create(kBubblesFile);
     if (fryBubbles) {
         fryBubbles->stopSystem();
-        fryBubbles->setPosition(1010.f, 310.f);
+        fryBubbles->setPosition(oil + kBubblesAbove);
         layout->addChild(fryBubbles, 100);
     }
     oilFront = Picture::create(kOilPicture);
-    oilFront->setPosition(1010.f, 300.f);
+    oilFront->setPosition(oil);
     layout->addChild(oilFront, 99);
     // Shared data: every visit shows the same oil, and the cache keeps one parse for the process.
     TQSkeletonData* oilData = TQSkeletonDataCache::getInstance()->addSkeletonData(kOilSkeleton, kOilAtlas);
@@ -148,11 +166,11 @@ void P001::addFryerNodes() {
     if (boilingOil) {
         boilingOil->setSkin("frenchFries_oil_01");
         boilingOil->playAnimation("animation", true);
-        boilingOil->setPosition(1010.f, 300.f);
+        boilingOil->setPosition(oil);
         layout->addChild(boilingOil, 100);
     }
     oilBack = Picture::create(kOilPicture);
-    oilBack->setPosition(1010.f, 294.f);
+    oilBack->setPosition(oil + kOilBackBelow);
     oilBack->setVisible(false);
     layout->addChild(oilBack, 50);
 }

@@ -9,6 +9,11 @@
 // each fries for 3 s, during which the net cannot be lifted. The lifted net is tipped onto the
 // empty plate (or over the can), one of four sauces is squeezed onto the plate, and the plate
 // is dragged to a customer's mouth.
+//
+// The fryer stands wholly inside the 4:3 view, so the landing points in the net, the oil and
+// its bubbles, the spot where the lifted net tips over the plate, the squeeze over the plate
+// and the tutorial's hands and windows are taken from the nodes "net001", "fryer", "dish",
+// "basket" and the bottles, at the offsets of the first layout, rather than from fixed numbers.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Selectors.h"
@@ -93,7 +98,12 @@ protected:
     P001() = default;
 
 private:
-    void addFryerNodes();
+    // The oil, its bubbles and the boiling skeleton over the fryer's well (nothing without the fryer).
+    void addFryerNodes(eng::Node* fryer);
+    // The tutorial's hands and windows, taken from the tools' nodes.
+    void addLearnSteps();
+    // Where the k-th drumstick (1 ... 5) lands: its place inside the net hanging at home.
+    eng::Vec2 landingPoint(int k) const;
     // Takes every drumstick out of the net and shows the count 0; the rim stays.
     void emptyNet();
     // The net is taken from the player, moves to `at`, tips and then calls `then`.

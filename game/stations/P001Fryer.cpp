@@ -1,5 +1,7 @@
 // Basket, frying and the net of the fried drumstick station.
 
+#include <algorithm>
+
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
@@ -21,14 +23,12 @@ const eng::Vec2 kLift{0.f, 50.f};
 const eng::Vec2 kNetDropOffset{-30.f, -50.f};            // the net's mouth, from its position
 const eng::Rect kPlateArea{300.f, 250.f, 450.f, 150.f};  // window coordinates
 const eng::Rect kTrashArea{0.f, 0.f, 200.f, 250.f};
-const eng::Vec2 kOverPlate{790.f, 470.f};
+const eng::Vec2 kOverPlate{145.f, 185.f};  // from the plate's position
 const eng::Vec2 kOverTrash{390.f, 230.f};
 constexpr float kTipDegrees = -30.f;
 
-// By the k-th drumstick in the net (k = 1 ... 5): where the carried one lands (layout space) and
-// where it then lies inside the net; and where the drumsticks lie on the plate.
-const eng::Vec2 kLandingPoints[P001::kMaxNetCount] = {
-    {980, 270}, {950, 270}, {1000, 270}, {930, 270}, {1020, 270}};
+// By the k-th drumstick in the net (k = 1 ... 5): where it lies inside the net (from the net's
+// lower-left corner, which is also where the carried one lands); and where the drumsticks lie on the plate.
 const eng::Vec2 kInNetPoints[P001::kMaxNetCount] = {{140, 70}, {110, 70}, {160, 70}, {90, 70}, {180, 70}};
 const float kOnDishX[P001::kMaxNetCount] = {130, 110, 150, 70, 170};
 constexpr float kOnDishY = 60.f;
@@ -67,7 +67,7 @@ void P001::basketOnTouchEnded(eng::Node*, void*) {
     ++netCount;
     showNetCount();
     carried->runAction(eng::Sequence::create({
-        eng::MoveTo::create(0.2f, kLandingPoints[netCount - 1]),
+        eng::MoveTo::create(0.2f, landingPoint(netCount)),
         eng::Hide::create(),
         eng::CallFunc::create(this, callfunc_selector(P001::addDrumstickInToNet)),
         eng::CallFunc::create(this, callfunc_selector(P001::basketRerestore)),
@@ -87,6 +87,14 @@ void P001::basketRerestore() {
 }
 
 // --- Frying -----------------------------------------------------------------------------------------
+
+eng::Vec2 P001::landingPoint(int k) const {
+    const eng::Size size = net->getContentSize();
+    const eng::Vec2 anchor = net->getAnchorPoint();
+    const eng::Vec2 corner =
+        net->getSavedPosition() - eng::Vec2{size.width * anchor.x, size.height * anchor.y};
+    return corner + kInNetPoints[std::clamp(k, 1, kMaxNetCount) - 1];
+}
 
 void P001::addDrumstickInToNet() {
     carried->setVisible(false);
@@ -159,7 +167,8 @@ bool P001::netOnWillMoveTo(eng::Node*, void*) {
 void P001::netOnTouchEnded(eng::Node*, void*) {
     const eng::Vec2 mouth = layoutToWorld(net->getPosition() + kNetDropOffset);
     if (netCount > 0 && dish->getChildrenCount() == 0) {
-        if (kPlateArea.containsPoint(mouth)) return tipNetOver(kOverPlate, callfunc_selector(P001::dumpNet));
+        if (kPlateArea.containsPoint(mouth))
+            return tipNetOver(dish->getSavedPosition() + kOverPlate, callfunc_selector(P001::dumpNet));
         // In learn mode nothing is thrown away (the can refuses the plate too): the net goes home full,
         // so the tutorial's next step still has its drumsticks.
         if (kTrashArea.containsPoint(mouth) && !isLearnMode())

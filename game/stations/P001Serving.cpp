@@ -15,10 +15,10 @@ constexpr int kSauceZOrder = 60;
 const eng::Vec2 kSauceOnDish{130.f, 70.f};
 const eng::Vec2 kBottleLift{0.f, 20.f};
 const eng::Rect kPlateArea{300.f, 250.f, 450.f, 150.f};  // window coordinates
-// The squeeze: above the plate, then twice down and up again.
-const eng::Vec2 kSqueezeStart{705.f, 480.f};
-const eng::Vec2 kSqueezeLow{705.f, 365.f};
-const eng::Vec2 kSqueezeHigh{705.f, 405.f};
+// The squeeze, from the plate's position: above it, then twice down and up again.
+const eng::Vec2 kSqueezeStart{60.f, 195.f};
+const eng::Vec2 kSqueezeLow{60.f, 80.f};
+const eng::Vec2 kSqueezeHigh{60.f, 120.f};
 constexpr float kHomeSeconds = 0.3f;
 
 eng::Touch* touchOf(void* event) {
@@ -53,10 +53,11 @@ void P001::sauceOnTouchEnded(eng::Node* node, void*) {
     bottle->setEnabled(false, true);
     bottle->moveAble = false;
     bottle->loadSpriteTextureAddSuffix("_", "01", false);  // tilted over the plate
+    const eng::Vec2 plate = dish->getSavedPosition();
     bottle->runAction(eng::Sequence::create({
-        eng::MoveTo::create(0.2f, kSqueezeStart),
-        eng::Repeat::create(eng::Sequence::create({eng::MoveTo::create(0.15f, kSqueezeLow),
-                                                   eng::MoveTo::create(0.15f, kSqueezeHigh)}),
+        eng::MoveTo::create(0.2f, plate + kSqueezeStart),
+        eng::Repeat::create(eng::Sequence::create({eng::MoveTo::create(0.15f, plate + kSqueezeLow),
+                                                   eng::MoveTo::create(0.15f, plate + kSqueezeHigh)}),
                             2),
         eng::CallFuncN::create(this, callfuncN_selector(P001::sauceInToDish)),
         eng::DelayTime::create(0.2f),

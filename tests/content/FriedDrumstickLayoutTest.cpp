@@ -11,7 +11,6 @@ using Box = LayoutGeometry::Box;
 // Fixed places of the station's play, in layout points (y up).
 const Box kPlateArea{300, 250, 450, 150};
 const Box kTrashArea{0, 0, 200, 250};
-const float kLanding[5][2] = {{980, 270}, {950, 270}, {1000, 270}, {930, 270}, {1020, 270}};
 const float kInNet[5][2] = {{140, 70}, {110, 70}, {160, 70}, {90, 70}, {180, 70}};
 
 class FriedDrumstickLayout : public ::testing::Test {
@@ -32,9 +31,9 @@ protected:
 
 }  // namespace
 
-// A carried drumstick flies to a landing point and reappears at the in-net point, so
-// the two must be the same place while the net hangs in the oil.
-TEST_F(FriedDrumstickLayout, LandingPointsAreTheNetsInNetPointsAndLieInTheDropArea) {
+// A carried drumstick flies to the in-net point from the net's lower-left corner and lies there
+// inside the net, so that point must lie in the drop area while the net hangs in the oil.
+TEST_F(FriedDrumstickLayout, InNetPointsLieInTheDropAreaAndTheRimCoversTheNet) {
     const auto& net = node("net001");
     const auto& rim = node("net001_1");
     EXPECT_FLOAT_EQ(rim.box.x, net.box.x);
@@ -42,27 +41,41 @@ TEST_F(FriedDrumstickLayout, LandingPointsAreTheNetsInNetPointsAndLieInTheDropAr
     EXPECT_FLOAT_EQ(rim.box.width, net.box.width);
     EXPECT_GT(rim.z, net.z) << "the rim covers the net until the code moves it inside";
     for (int k = 0; k < 5; ++k) {
-        EXPECT_FLOAT_EQ(net.box.x + kInNet[k][0], kLanding[k][0]) << k;
-        EXPECT_FLOAT_EQ(net.box.y + kInNet[k][1], kLanding[k][1]) << k;
-        EXPECT_TRUE(node("net").box.contains(kLanding[k][0], kLanding[k][1])) << k;
+        const float x = net.box.x + kInNet[k][0], y = net.box.y + kInNet[k][1];
+        EXPECT_TRUE(node("net").box.contains(x, y)) << k;
+        EXPECT_TRUE(node("fryer").box.contains(x, y)) << "in the oil well " << k;
     }
     // The lifted net is dropped where its position + (-30, -50) lies: over the plate
     // when the finger has dragged it there, over the can when dragged there.
     EXPECT_TRUE(node("net").box.contains(net.x, net.y));
 }
 
+// Everything the player touches, and the fryer with its tutorial window, lies in the 4:3 view.
+TEST_F(FriedDrumstickLayout, ToolsAndTheFryerLieInsideTheFourByThreeView) {
+    const Box view{0, 0, 1024, 768};
+    for (const char* name : {"fryer", "fryer_front", "net001", "net", "dish", "basket", "rect_basket",
+                             "sauce001", "sauce002", "sauce003", "sauce004", "can"})
+        EXPECT_TRUE(node(name).box.inside(view)) << name;
+    // The second step's window, 1.2 x 152 points around the third drumstick's in-net point + (0, 20).
+    const auto& net = node("net001");
+    const float half = 1.2f * 152 / 2;
+    const Box window{net.box.x + kInNet[2][0] - half, net.box.y + kInNet[2][1] + 20 - half, 2 * half,
+                     2 * half};
+    EXPECT_TRUE(window.inside(view));
+}
+
 TEST_F(FriedDrumstickLayout, PlateBottlesCanAndBasketSitWhereThePlayExpectsThem) {
     const auto& dish = node("dish");
     EXPECT_TRUE(kPlateArea.contains(dish.x, dish.y));
-    // The tilted bottle squeezes between (705, 365) and (705, 405) over the plate's
+    // The tilted bottle squeezes at the plate's position + (60, 80 ... 120) over the plate's
     // sauce point (130, 70) from its lower-left corner.
     const float sauceX = dish.box.x + 130, sauceY = dish.box.y + 70;
-    EXPECT_NEAR(sauceX, 705 - 55, 15);
-    EXPECT_LT(sauceY, 365);
+    EXPECT_NEAR(sauceX, dish.x + 60 - 55, 15);
+    EXPECT_LT(sauceY, dish.y + 80);
     EXPECT_TRUE(node("can").box.inside(kTrashArea));
-    EXPECT_TRUE(node("rect_basket").box.contains(750, 150)) << "the tutorial's first window";
+    EXPECT_TRUE(node("rect_basket").box.contains(node("basket").x, node("basket").y))
+        << "the tutorial's first window";
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(node("sauce00" + std::to_string(n)).tag, 100 + n) << n;
-    EXPECT_TRUE(node("sauce003").box.contains(430, 350)) << "the tutorial points at the learn-mode sauce";
 }
 
 // Customers join the layout at the z-order of "bg" + 1 (seat 0) and + 0 (seat 1):

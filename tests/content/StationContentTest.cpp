@@ -63,7 +63,9 @@ TEST(StationCoreContent, CustomerSkeletonHasTheAnimalsMovesAndClothesSlot) {
 
 TEST(FriedDrumstickContent, LayoutNodesPicturesAndOrderBubble) {
     ContentContract contract(YUMBLY_RESOURCES_DIR);
-    contract.nodes(kStation, {"net001", "net001_1", "net", "dish", "basket", "rect_basket", "labelCount"})
+    contract
+        .nodes(kStation,
+               {"net001", "net001_1", "net", "dish", "basket", "rect_basket", "labelCount", "fryer"})
         .nodes(kStation, numbered("sauce", 1, 4))
         .nodes("food/friedDrumstick/FriedDrumstick_db.json", {"lbl001", "sauceBottle001"})
         .files({"food/friedDrumstick/drumstick.png", "food/friedDrumstick/drumstick_01.png",

@@ -29,8 +29,8 @@ protected:
 TEST_F(P001TutorialTest, TheFourStepsFollowThePlayAndServingEndsLearnMode) {
     SCOPED_TRACE("step 1: basket to net");
     TouchDriver::stepSeconds(0.4f);
-    expectWindow({750, 150}, 1.3f, 0.8f);
-    EXPECT_EQ(hand(), (Vec2{750, 150}));
+    expectWindow({560, 150}, 1.3f, 0.8f);
+    EXPECT_EQ(hand(), (Vec2{560, 150}));
 
     carry(kNetHandle, {600, 300});
     TouchDriver::stepSeconds(0.5f);
@@ -40,20 +40,20 @@ TEST_F(P001TutorialTest, TheFourStepsFollowThePlayAndServingEndsLearnMode) {
     SCOPED_TRACE("step 2: net to plate");
     addDrumstick();
     TouchDriver::stepSeconds(1.f);
-    expectWindow({1000, 290}, 1.2f, 1.2f);
+    expectWindow({842, 290}, 1.2f, 1.2f);
     EXPECT_EQ(hand(), (Vec2{-50, -50})) << "parked while the drumstick fries";
     TouchDriver::stepSeconds(2.f);
-    EXPECT_EQ(hand(), (Vec2{1000, 270}));
+    EXPECT_EQ(hand(), (Vec2{842, 270}));
 
     SCOPED_TRACE("step 3: sauce to plate");
     dropNetWithMouthAt({615, 260});
-    TouchDriver::stepSeconds(1.6f);  // tipped after 0.3 s, then the window glides 573 points
-    expectWindow({430, 350}, 0.8f, 1.f);
+    TouchDriver::stepSeconds(1.6f);  // tipped after 0.3 s, then the window glides 463 points
+    expectWindow({390, 350}, 0.8f, 1.f);
     EXPECT_EQ(station->getDishCount(), 1);
 
     SCOPED_TRACE("step 4: plate to customer");
     squeeze(3);
-    expectWindow({650, 300}, 1.f, 1.f);
+    expectWindow({565, 300}, 1.f, 1.f);
     EXPECT_EQ(station->getDishSauce(), 3);
 
     SCOPED_TRACE("the can refuses food in learn mode");
@@ -117,5 +117,5 @@ TEST_F(P001TutorialTest, TheNetOverTheCanGoesHomeFullAndAWrongPlateStartsAgainAt
     EXPECT_TRUE(station->isLearnMode());
     EXPECT_EQ(station->getLearnModeStep(), 1);
     TouchDriver::stepSeconds(3.f);
-    expectWindow({750, 150}, 1.3f, 0.8f);
+    expectWindow({560, 150}, 1.3f, 0.8f);
 }

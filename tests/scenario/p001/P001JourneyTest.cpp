@@ -40,7 +40,7 @@ TEST_F(P001JourneyTest, TutorialLearnerAndAWholeJourneyFromAFreshSave) {
         EXPECT_LT(brightness(tutorial, x, y), brightness(served, x, y) - 60) << "at " << x << ", " << y;
     }
     // The window over the basket lets the carriage show through (lit up, never veiled).
-    EXPECT_GE(brightness(tutorial, 750, 640), brightness(served, 750, 640) - 20);
+    EXPECT_GE(brightness(tutorial, 560, 640), brightness(served, 560, 640) - 20);
     // The journey-end dialog dims what it leaves free.
     EXPECT_LT(brightness(end, 60, 700), brightness(served, 60, 700));
 }

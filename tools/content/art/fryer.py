@@ -44,7 +44,7 @@ def draw_drumstick(ctx, w, h, fried):
 
 # ---- fryer ---------------------------------------------------------------------------
 
-FRYER = (340, 260)                 # picture size; its centre sits at (1010, 250) in the station
+FRYER = (340, 260)                 # picture size
 RIM = (170, 80, 155, 58)           # centre x, y (y-down, picture) and radii of the oil well's rim
 
 

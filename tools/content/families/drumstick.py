@@ -2,12 +2,14 @@
 bubble "food/friedDrumstick/FriedDrumstick_db.json", the pictures below
 food/friedDrumstick/ and the boiling-oil skeleton.
 
-The station code works with fixed points of the layout (all y-up design points): the
-net's lower-left corner sits at (840, 200) so that its in-net points (140, 70) ... are
-the landing points (980, 270) ...; the oil and its bubbles sit at (1010, 300); the
-plate lies inside the plate area (300, 250, 450, 150) where the tilted bottle at
-(705, 365 .. 405) pours onto its point (130, 70); the can fills the trash area
-(0, 0, 200, 250); the customers sit at (420, 420) and (750, 420) behind the counter."""
+Everything the player touches lies inside the 4:3 view (x 0 ... 1024): the fryer stands
+wholly left of the right edge, and the station takes the net's landing points, the oil,
+the bubbles and its tutorial windows from the nodes "net001", "fryer", "dish", "basket"
+and the bottles rather than from fixed numbers. The net's in-net points (140, 70) ... are
+offsets from its lower-left corner; the plate lies inside the plate area
+(300, 250, 450, 150) and the tilted bottle pours onto its point (130, 70); the can fills
+the trash area (0, 0, 200, 250); the customers sit at (420, 420) and (750, 420) behind
+the counter. All points are y-up design points."""
 
 import math
 
@@ -23,14 +25,15 @@ from art import fryer as F
 DIR = "food/friedDrumstick/"
 OIL_DIR = DIR + "skeleton/"
 
-NET_CORNER = (840, 200)
-FRYER_AT = (1010, 250)
-PLATE_AT = (645, 285)
-BASKET_AT = (750, 150)
+FRYER_AT = (852, 250)                       # its right edge at 1022
+NET_CORNER = (FRYER_AT[0] - 170, 200)       # the net hangs in the fryer's oil well
+NET_DROP = (FRYER_AT[0] - 55, 300, 200, 170)  # centre and size of the drop area "net"
+COUNT_AT = (FRYER_AT[0] - 35, 177)          # on the fryer's little display
+PLATE_AT = (560, 285)
+BASKET_AT = (560, 150)
 CAN_AT, CAN_SIZE = (20, 10), (150, 210)
-# Left to right: 4, 1, 2, 3; the tutorial's sauce (3) stands at (430, 350).
-BOTTLES_AT = {4: (130, 350), 1: (230, 350), 2: (330, 350), 3: (430, 350)}
-COUNT_AT = (975, 177)
+# Left to right: 4, 1, 2, 3; the tutorial's sauce (3) stands next to the plate.
+BOTTLES_AT = {4: (90, 350), 1: (190, 350), 2: (290, 350), 3: (390, 350)}
 
 
 def station_layout():
@@ -50,7 +53,7 @@ def station_layout():
         L.image("net001", DIR + "net001.png", *net_centre, z=6),
         L.image("net001_1", DIR + "net001_1.png", *net_centre, z=7),
         L.image("fryer_front", DIR + "fryer_front.png", *FRYER_AT, z=8),
-        L.box("net", 955, 300, 200, 170),
+        L.box("net", *NET_DROP),
         L.box("labelCount", *COUNT_AT, 40, 30),
         can,
         L.image("basket", DIR + "basket.png", *BASKET_AT, z=20),
@@ -77,9 +80,9 @@ def order_layout():
 OIL_SKIN = "frenchFries_oil_01"
 OIL_PAGE = "skeleton.png"
 OIL_PARTS = [("bubble", 26, 26), ("pop", 36, 36), ("glint", 110, 16)]
-# Bubble bones (x, y from the oil's centre) and when each starts to swell; the oil is
-# centred near the window's right edge, so they stay left of x = +14.
-BUBBLES = ((-128, 6, 0.05), (-92, -22, 0.55), (-60, 24, 0.25), (-30, -4, 0.8), (-4, 20, 0.4), (-110, -30, 0.7))
+# Bubble bones (x, y from the oil's centre) and when each starts to swell, over the whole oil.
+BUBBLES = ((-128, 6, 0.05), (-92, -22, 0.55), (-60, 24, 0.25), (-30, -4, 0.8), (-4, 20, 0.4), (-110, -30, 0.7),
+           (34, -18, 0.15), (70, 16, 0.65), (112, -6, 0.35))
 LOOP = 1.4
 
 

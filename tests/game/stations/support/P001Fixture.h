@@ -17,10 +17,10 @@ namespace yumbly::test {
 class P001Fixture : public CoreFixture {
 protected:
     // Where things are in the layout (layout space is the window at this frame size).
-    static constexpr eng::Vec2 kBasket{750, 150};
-    static constexpr eng::Vec2 kNetDrop{960, 290};
-    static constexpr eng::Vec2 kNetHandle{965, 330};
-    static constexpr eng::Vec2 kDish{645, 285};
+    static constexpr eng::Vec2 kBasket{560, 150};
+    static constexpr eng::Vec2 kNetDrop{802, 290};
+    static constexpr eng::Vec2 kNetHandle{807, 330};
+    static constexpr eng::Vec2 kDish{560, 285};
 
     void SetUp() override {
         CoreFixture::SetUp();
