@@ -272,7 +272,8 @@ private:
     void callHandler(eng::SEL_CallFuncND selector, void* data);
     bool askHandler(SEL_CallFuncNDBool selector, void* data);
     eng::Vec2 toParentSpace(const eng::Vec2& world);
-    void dragTo(eng::Touch* touch, const eng::Vec2& world, const eng::Vec2& inParent);
+    // False when will-move-to vetoed the move or cleared moveAble.
+    bool dragTo(eng::Touch* touch, const eng::Vec2& world, const eng::Vec2& inParent);
     void updateDirection(const eng::Vec2& world);
     void raiseClick(eng::Touch* touch);
     void pinch(double distance);

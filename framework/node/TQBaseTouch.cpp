@@ -67,8 +67,8 @@ void TQBase::touchMoved(eng::Touch* touch) {
         m_touch.maybeClick = !m_touch.multiTouched &&
                              std::fabs(world.x - m_touch.beginWorld.x) < kClickTolerance &&
                              std::fabs(world.y - m_touch.beginWorld.y) < kClickTolerance;
-        if (doEventBeforeMoving(touch)) {
-            if (moveAble) dragTo(touch, world, inParent);
+        // A vetoed drag skips the rest of this move, so the held look stays until the next one.
+        if (doEventBeforeMoving(touch) && (!moveAble || dragTo(touch, world, inParent))) {
             // A press that strayed loses its look for good, even if it comes back.
             if (clickAble && !m_touch.maybeClick && !moveAble && (clickEffect || hasSelectedSuffix())) {
                 setEffect(m_isSelected);
@@ -79,7 +79,7 @@ void TQBase::touchMoved(eng::Touch* touch) {
     m_touch.lastLocation = inParent;
 }
 
-void TQBase::dragTo(eng::Touch* touch, const eng::Vec2& world, const eng::Vec2& inParent) {
+bool TQBase::dragTo(eng::Touch* touch, const eng::Vec2& world, const eng::Vec2& inParent) {
     TQTouchEvent event = newTouchEndedEvent(touch);
     updateDirection(world);
     if (!moveAbleX && !moveAbleY) {
@@ -98,11 +98,12 @@ void TQBase::dragTo(eng::Touch* touch, const eng::Vec2& world, const eng::Vec2& 
         }
         event.x = target.x;
         event.y = target.y;
-        if (!doEventWillMoveTo(&event) || !moveAble) return;
+        if (!doEventWillMoveTo(&event) || !moveAble) return false;
         // Will-move-to may move the target (the scroll layers' rubber band).
         node->setPosition({event.x, event.y});
     }
     doEventMoving(&event);
+    return true;
 }
 
 void TQBase::updateDirection(const eng::Vec2& world) {

@@ -87,8 +87,9 @@ bool TQScrollLayer::getPageItems(int page, int& first, int& last, float& pagePos
         firstOffset = total - m_items.back()->getExtent(horizontal) - m_spacing;
     }
     if (last < 0) last = lastIndex;
-    // A short last page shows the end of the strip, not the space behind it.
-    pagePosition = std::clamp(positionAtOffset(firstOffset), getMinPosition(), getMaxPosition());
+    // Not clamped into the scroll range: a short last page starts at its own first item (with
+    // space behind the strip's end), so no item shows on two pages.
+    pagePosition = positionAtOffset(firstOffset);
     return true;
 }
 

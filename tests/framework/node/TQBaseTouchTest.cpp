@@ -189,6 +189,36 @@ TEST_F(TQBaseTouchTest, AVetoedMoveFreezesTheNodeButTheTouchGoesOn) {
     touches.up();
 }
 
+TEST_F(TQBaseTouchTest, AfterAVetoTheMoveEndsAtOnceAndTheHeldLookStaysUntilTheNext) {
+    struct Case {
+        const char* name;
+        bool answer;
+        bool clearsMoveAble;
+        int opacityAfterNextMove;
+    } cases[] = {
+        {"vetoed", false, false, 200},  // still movable: a held drag keeps its look
+        {"moveAble cleared", true, true, 255},
+        {"vetoed and moveAble cleared", false, true, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQSprite* node = sprite(true, true);
+        recorder.events.clear();
+        recorder.answerWillMoveTo = c.answer;
+        recorder.clearMoveAbleOnWillMoveTo = c.clearsMoveAble;
+        touches.down(kCentre);
+        touches.move({600, 450});
+        EXPECT_EQ(node->getPosition(), kCentre);
+        EXPECT_EQ(node->getOpacity(), 200) << "the held look stays through the vetoed move";
+        EXPECT_FALSE(recorder.has("moving"));
+        touches.move({620, 460});
+        EXPECT_EQ(node->getOpacity(), c.opacityAfterNextMove);
+        touches.up();
+        node->removeFromParent();
+        eng::Clock::advanceMillis(1000);
+    }
+}
+
 TEST_F(TQBaseTouchTest, DragsFollowTheFingerOnTheAllowedAxesInsideTheRectangle) {
     struct Case {
         const char* name;

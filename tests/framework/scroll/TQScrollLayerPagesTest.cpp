@@ -100,7 +100,7 @@ TEST_F(TQScrollLayerPagesTest, PagesStartWithTheFirstItemMostlyOnThem) {
         {0, 0, 1, 0},
         {1, 1, 2, -300},
         {2, 3, 3, -900},
-        {5, 6, 6, -1700},  // the far end, not 1800: no empty space behind the last item
+        {5, 6, 6, -1800},  // short: the last item at the window's start, none cut onto it from page 4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);

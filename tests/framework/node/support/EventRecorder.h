@@ -34,6 +34,7 @@ public:
     TQTouchEvent lastEvent;
     bool answerBeforeMoving = true;
     bool answerWillMoveTo = true;
+    bool clearMoveAbleOnWillMoveTo = false;  // the handler takes the node's moveAble away
     bool withNames = false;
 
     size_t count(const std::string& kind) const {
@@ -56,8 +57,9 @@ private:
     void onClick(eng::Node* node, void*) { note(node, "click"); }
     void onDblClick(eng::Node* node, void*) { note(node, "dblClick"); }
     bool onBeforeMoving(eng::Node*, void*) { return answerBeforeMoving; }
-    bool onWillMoveTo(eng::Node*, void* data) {
+    bool onWillMoveTo(eng::Node* node, void* data) {
         keep(data);
+        if (auto* base = dynamic_cast<TQBase*>(node); base && clearMoveAbleOnWillMoveTo) base->moveAble = false;
         return answerWillMoveTo;
     }
     void onMoving(eng::Node* node, void* data) {
