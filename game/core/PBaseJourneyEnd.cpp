@@ -95,11 +95,6 @@ void PBase::showGameEndDialog() {
                                          -1, kButtonTouchPriority, true);
     }
     if (eng::Node* ok = endDialogJson->getSubNodeByKey("buttonOK")) ok->setVisible(false);
-    if (eng::Node* store = endDialogJson->getSubNodeByKey("buttonStore")) {
-        store->setVisible(false);
-        store->setOpacity(0);
-        if (TQBase* button = TQBase::convertToTQBase(store)) button->setEnabled(false, true);
-    }
     runAction(
         eng::Sequence::create({eng::DelayTime::create(kDialogContentDelay),
                                eng::CallFunc::create(this, callfunc_selector(PBase::onEndDialogShow))}));
@@ -112,6 +107,12 @@ void PBase::showGameEndDialog() {
     if (!endDialog) return;
     addChild(endDialog, kDialogZOrder);
     endDialog->show(ZVModalDialogAnimationTypeBounce);
+    // After the show, which enables all of the dialog's content.
+    if (eng::Node* store = endDialogJson->getSubNodeByKey("buttonStore")) {
+        store->setVisible(false);
+        store->setOpacity(0);
+        if (TQBase* button = TQBase::convertToTQBase(store)) button->setEnabled(false, true);
+    }
 }
 
 void PBase::onEndDialogShow() {

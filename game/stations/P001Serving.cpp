@@ -45,7 +45,8 @@ bool P001::sauceOnWillMoveTo(eng::Node*, void*) {
 void P001::sauceOnTouchEnded(eng::Node* node, void*) {
     auto* bottle = dynamic_cast<TQSprite*>(node);
     if (!bottle) return;
-    const bool overPlate = kPlateArea.containsPoint(layoutToWorld(bottle->getPosition()));
+    // The bottle's own position, unlike the net's test point, is not converted.
+    const bool overPlate = kPlateArea.containsPoint(bottle->getPosition());
     if (!overPlate || dish->getChildrenCount() == 0 || dishSauce != 0) {
         restoreToolStatus(bottle, kHomeSeconds, true);
         return;

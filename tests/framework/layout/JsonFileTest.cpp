@@ -7,6 +7,7 @@
 
 #include "JsonTree.h"
 #include "framework/layout/Json.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -41,11 +42,14 @@ TEST_F(JsonReadFile, ReadsTheResolvedFileNulTerminated) {
     EXPECT_STREQ(Json_getString(Json_getItem(button, "options"), "name", nullptr), "buttonOK");
 }
 
-TEST_F(JsonReadFile, UnreadableFilesGiveNullAndLengthZero) {
+TEST_F(JsonReadFile, UnreadableFilesGiveNullAndLengthZeroWithALogLine) {
     for (const char* path : {"missing.json", "", "."}) {
+        LogCapture log;
         size_t length = 99;
         EXPECT_EQ(_Util_readFile(path, &length), nullptr) << path;
         EXPECT_EQ(length, 0u) << path;
+        EXPECT_EQ(log.getLines().size(), 1u) << path;
+        EXPECT_EQ(log.count("Json: cannot read file ("), 1u) << "through the engine's log: " << path;
     }
     size_t length = 99;
     EXPECT_EQ(_Util_readFile(nullptr, &length), nullptr);

@@ -40,6 +40,20 @@ TEST_F(PBaseJourneyEndTest, NobodyFedMeansNoStarsAndOKAtOnce) {
     EXPECT_FALSE(visible("buttonStore"));
 }
 
+TEST_F(PBaseJourneyEndTest, TheStoreButtonStaysDisabledOnceTheDialogShows) {
+    ASSERT_NE(endJourney(0, 4, 0), nullptr);
+    TQBase* store = TQBase::convertToTQBase(dialog->getSubNodeByKey("buttonStore"));
+    ASSERT_NE(store, nullptr);
+    for (float seconds : {0.f, 0.62f, 3.f}) {
+        stepSeconds(seconds);
+        SCOPED_TRACE(seconds);
+        EXPECT_FALSE(store->isEnabled());
+        EXPECT_FALSE(visible("buttonStore"));
+        EXPECT_EQ(store->nodeInstance()->getOpacity(), 0);
+    }
+    EXPECT_TRUE(TQBase::convertToTQBase(dialog->getSubNodeByKey("buttonOK"))->isEnabled());
+}
+
 TEST_F(PBaseJourneyEndTest, StarsAndBonusAtTheTopLevel) {
     struct Case {
         int fed, stars, bonus;
