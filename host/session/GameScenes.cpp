@@ -4,6 +4,7 @@
 #include "app/SceneRegistry.h"
 #include "app/Splash.h"
 #include "game/stations/P001.h"
+#include "game/stations/P008.h"
 
 namespace host {
 
@@ -11,7 +12,8 @@ void registerGameScenes() {
     SceneRegistry::registerScene("Splash", &Splash::scene);
     SceneRegistry::registerScene(PlaceholderScene::kName, &PlaceholderScene::scene);
     SceneRegistry::registerScene("P001", &P001::scene);
-    // The home scene ("Welcome") and the stations "P002" ... "P009" join once they exist.
+    SceneRegistry::registerScene("P008", &P008::scene);
+    // The home scene ("Welcome") and the other stations join once they exist.
 }
 
 }  // namespace host

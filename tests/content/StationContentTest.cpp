@@ -87,3 +87,30 @@ TEST(FriedDrumstickContent, BoilingOilSkeleton) {
     EXPECT_TRUE(oil.hasSkin("frenchFries_oil_01"));
     EXPECT_TRUE(oil.hasAnimation("animation"));
 }
+
+TEST(FrenchFriesContent, LayoutNodesPicturesAndOrderBubble) {
+    const char* const station = "food/FrenchFries.json";
+    ContentContract contract(YUMBLY_RESOURCES_DIR);
+    contract.nodes(station, {"bg", "bucket", "rect_bucket", "fryerNet001", "rect_fryer001", "dish", "paperBag001",
+                             "paperBag002", "can", "can001", "can002", "can002_1"})
+        .nodes(station, numbered("jam", 1, 4, "_02"))
+        .nodes("food/frenchFries/frenchFries_db.json", {"dishChips002", "jam001_02"})
+        .files({"food/frenchFries/fryerNet_01.png", "food/frenchFries/fryerNet_02.png",
+                "food/frenchFries/fryerNet002_01.png", "food/frenchFries/frenchFries_oil.png",
+                "food/popper/scoop/scoop.png", "particles/start.plist"})
+        // Open and filled bags, the dips, the tray pile for three, two and one portions.
+        .files(numbered("food/frenchFries/paperBag", 1, 2, "_01.png"))
+        .files(numbered("food/frenchFries/dishChips", 1, 2, ".png"))
+        .files(numbered("food/frenchFries/jam/jam", 1, 4, "_02.png"))
+        .files(numbered("food/frenchFries/fryerChips/chips", 1, 3, ".png"));
+    EXPECT_TRUE(contract.check());
+}
+
+TEST(FrenchFriesContent, BoilingOilSkeleton) {
+    SkeletonContent oil;
+    ASSERT_TRUE(oil.load(YUMBLY_RESOURCES_DIR, "food/frenchFries/skeleton/skeleton.json",
+                         "food/frenchFries/skeleton/skeleton.atlas"));
+    EXPECT_TRUE(oil.problems().empty()) << ::testing::PrintToString(oil.problems());
+    EXPECT_TRUE(oil.hasSkin("frenchFries_oil_01"));
+    EXPECT_TRUE(oil.hasAnimation("animation"));
+}

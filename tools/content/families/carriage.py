@@ -2,12 +2,24 @@
 wall with its windows ("bg"), the serving counter and the trash can's three looks
 (can001 closed, can002 open, can002_1 the open can's front)."""
 
+from kit import layout as L
 from kit.jobs import png
 
 from art import carriage as K
 
 DIR = "food/carriage/"
 CAN = (150, 210)
+
+
+def can_panel(x, y, z):
+    """The layout's "can": a panel with its lower-left corner at (x, y) holding the three looks;
+    thrown things fall in between the open can (z 1) and its front (z 3)."""
+    cx, cy = CAN[0] / 2, CAN[1] / 2
+    return L.panel("can", *CAN, x, y, z=z, children=[
+        L.image("can001", DIR + "can001.png", cx, cy, z=1),
+        L.image("can002", DIR + "can002.png", cx, cy, z=1, visible=False),
+        L.image("can002_1", DIR + "can002_1.png", cx, cy, z=3, visible=False),
+    ])
 
 
 def jobs():
