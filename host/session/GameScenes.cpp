@@ -3,6 +3,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/SceneRegistry.h"
 #include "app/Splash.h"
+#include "game/home/Welcome.h"
 #include "game/stations/P001.h"
 #include "game/stations/P008.h"
 
@@ -11,9 +12,10 @@ namespace host {
 void registerGameScenes() {
     SceneRegistry::registerScene("Splash", &Splash::scene);
     SceneRegistry::registerScene(PlaceholderScene::kName, &PlaceholderScene::scene);
+    SceneRegistry::registerScene(Welcome::kSceneName, &Welcome::scene);
     SceneRegistry::registerScene("P001", &P001::scene);
     SceneRegistry::registerScene("P008", &P008::scene);
-    // The home scene ("Welcome") and the other stations join once they exist.
+    // The other stations join once they exist.
 }
 
 }  // namespace host

@@ -11,16 +11,16 @@
 
 namespace {
 
-// The start of the game as a player sees it: the splash hands over to the next scene.
+// The start of the game as a player sees it: the splash hands over to the home scene.
 const char* const kScript =
     "frames 1\n"
     "expect scene Splash\n"
     "wait 0.3\n"
     "expect scene TransitionFade\n"
     "wait 1\n"
-    "expect scene Placeholder\n"
-    "expect visible ground\n"
-    "expect text title Yumbly\n"
+    "expect scene Welcome\n"
+    "expect visible train\n"
+    "expect visible play\n"
     "shot next.png\n"
     "dump next.json\n";
 
@@ -60,18 +60,18 @@ protected:
     TempFolder m_folder;
 };
 
-TEST_F(SplashScenarioTest, HeadlessRunPassesTheSplashAndShowsTheNextScene) {
+TEST_F(SplashScenarioTest, HeadlessRunPassesTheSplashAndShowsTheHomeScene) {
     ProgramRun run = play({}, {"--headless"}, "headless");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     eng::Image* shot = image("headless-next.png");
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->getWidth(), 1024);
     EXPECT_EQ(shot->getHeight(), 768);
-    eng::Color4B sky = shot->getPixel(20, 20);
+    eng::Color4B sky = shot->getPixel(600, 12);
     EXPECT_GT(sky.b, sky.r);  // a blue sky, not a black frame
     eng::Color4B ground = shot->getPixel(20, 760);
     EXPECT_GT(ground.g, ground.b);
-    EXPECT_NE(read("headless-next.json").find("\"text\": \"Yumbly\""), std::string::npos);
+    EXPECT_NE(read("headless-next.json").find("\"train09\""), std::string::npos);
 }
 
 TEST_F(SplashScenarioTest, TheSameScriptRepeatsExactly) {
@@ -82,12 +82,12 @@ TEST_F(SplashScenarioTest, TheSameScriptRepeatsExactly) {
 }
 
 TEST_F(SplashScenarioTest, AFailedExpectationSaysWhatItFound) {
-    m_folder.write("wrong.txt", "wait 1.2\nexpect text title Yummy\n");
+    m_folder.write("wrong.txt", "wait 1.2\nexpect scene Placeholder\n");
     ProgramRun run =
         ProgramRun::run({YUMBLY_BINARY, "--headless", "--script", m_folder / "wrong.txt"},
                         {"YUMBLY_DATA_DIR=" + (m_folder / "wrong-data")}, m_folder / "wrong.log");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("line 2: expect text title Yummy: found \"Yumbly\""), std::string::npos)
+    EXPECT_NE(run.output.find("line 2: expect scene Placeholder: found scene \"Welcome\""), std::string::npos)
         << run.output;
 }
 

@@ -97,6 +97,14 @@ def icon_cart(ctx, cx, cy, s):
     _glyph(ctx, D.union(basket, wheels), s)
     D.paint(ctx, D.rounded_rect(cx - s * 0.36, cy - s * 0.27, s * 0.14, s * 0.08, s * 0.03), fill=P.WHITE, width=s * 0.03)
 
+def icon_info(ctx, cx, cy, s):
+    letter = D.union(D.circle(cx, cy - s * 0.2, s * 0.075),
+                     D.rounded_rect(cx - s * 0.065, cy - s * 0.07, s * 0.13, s * 0.34, s * 0.05))
+    _glyph(ctx, letter, s)
+
+def icon_play(ctx, cx, cy, s):
+    _glyph(ctx, D.polygon([(cx - s * 0.16, cy - s * 0.27), (cx + s * 0.29, cy), (cx - s * 0.16, cy + s * 0.27)]), s)
+
 # ---- the button template -------------------------------------------------------------
 
 def draw_button(ctx, w, h, colour, icon_name, pressed):
@@ -120,6 +128,7 @@ ICONS = {
     "menu": icon_menu, "close": icon_close, "home": icon_home, "note": icon_note,
     "note_off": icon_note_off, "camera": icon_camera, "more": icon_more, "share": icon_share,
     "mail": icon_mail, "photo": icon_photo, "check": icon_check, "cart": icon_cart,
+    "info": icon_info, "play": icon_play,
 }
 
 # name (under button/), size in pixels, colour, icon

@@ -1,0 +1,234 @@
+#include "game/home/Welcome.h"
+
+#include "app/Common.h"
+#include "app/MarketingHooks.h"
+#include "app/ScreenScale.h"
+#include "app/SceneRegistry.h"
+#include "app/bridge/HostActionCodes.h"
+#include "app/utils/TQUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/InitOrDrop.h"
+#include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "framework/layout/TQLayerJson.h"
+#include "framework/node/TQSprite.h"
+#include "framework/skeleton/TQSkeletonAnimation.h"
+#include "framework/skeleton/TQSkeletonDataCache.h"
+#include "game/core/DailyBonus.h"
+#include "game/core/Gold.h"
+#include "game/home/WelcomeTrainGlide.h"
+
+namespace {
+
+constexpr const char* kTitleSkeleton = "food/homePage/skeleton/UI_Final/skeleton.json";
+constexpr const char* kTitleAtlas = "food/homePage/skeleton/UI_Final/skeleton.atlas";
+constexpr float kTitleDrop = -360.f;  // the skeleton's letters stand this far above its origin
+constexpr float kSceneFade = 0.5f;
+constexpr int64_t kInterstitialInterval = 3000;  // ms
+
+}  // namespace
+
+bool Welcome::s_firstRun = true;
+float Welcome::s_lastTrainPosX = -1.f;
+float Welcome::s_trainDiffXBg001 = 0.f;
+float Welcome::s_trainDiffXBg002 = 0.f;
+
+eng::Scene* Welcome::scene() {
+    eng::Scene* scene = eng::Scene::create();
+    if (!scene) return nullptr;
+    scene->setName(kSceneName);
+    if (Welcome* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+Welcome* Welcome::create() {
+    return eng::initOrDrop(new Welcome(), [](Welcome& w) { return w.init(); });
+}
+
+bool Welcome::init() {
+    if (!eng::Layer::init()) return false;
+    lastLockClickTime = 0;
+    trainSoundId = 0;
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Size window = director->getWinSize();
+    const eng::Vec2 origin = director->getVisibleOrigin();
+
+    homeJson = TQLayerJson::create(kLayoutFile);
+    if (!homeJson) return false;
+    homeJson->setScale(TO_SCALE_HEIGHT);
+    homeJson->setAnchorPoint({0.5f, 0.5f});
+    homeJson->ignoreAnchorPointForPosition(false);
+    homeJson->setPosition(window.width / 2.f, window.height / 2.f);
+    addChild(homeJson);
+
+    homeJson->setSubNodeOnClick("play", this, callfuncND_selector(Welcome::onPlayButtonClick), 2, -128, true);
+    if (TQSprite* play = homeJson->getSubSpriteByKey("play")) play->setEnabled(false, true);
+
+    initScrollTrain();
+    initCloudBg();
+    initUI();
+    initEyes();
+    initButterfly();
+    initLockedButton();
+    refreshLockedButton();
+    if (s_firstRun) initTitleSkeleton();
+
+    setKeypadEnabled(true);
+
+    goldView = Gold::create();
+    if (goldView) {
+        goldView->setPosition(window.width - 150.f, window.height - origin.y - 30.f);
+        goldView->setOnClick(this, callfuncND_selector(Welcome::onGoldClick));
+        addChild(goldView);
+    }
+    return true;
+}
+
+void Welcome::initTitleSkeleton() {
+    eng::Node* title = homeJson->getSubNodeByKey("title");
+    TQSkeletonData* data = TQSkeletonDataCache::getInstance()->addSkeletonData(kTitleSkeleton, kTitleAtlas);
+    TQSkeletonAnimation* skeleton = data ? TQSkeletonAnimation::createWithData(data) : nullptr;
+    if (!title || !skeleton) {
+        ENG_LOGW("Welcome", "no animated title, the still one stays (%s)", kTitleSkeleton);
+        return;
+    }
+    skeleton->setPosition(title->getPosition() + eng::Vec2{0.f, kTitleDrop});
+    homeJson->replaceSubNode("title", skeleton, false);
+}
+
+// --- Lifecycle ----------------------------------------------------------------------------------
+
+void Welcome::onEnter() {
+    eng::Layer::onEnter();
+    if (!train) return;
+    if (s_firstRun) {
+        // The train waits off screen; the landscape already stands where it will be seen.
+        const float atRest = WelcomeTrainGlide::kRestMaxX;
+        if (bg001) bg001->setPositionX(WelcomeTrainGlide::parallaxX(atRest, s_trainDiffXBg001, 0.5f));
+        if (bg002) bg002->setPositionX(WelcomeTrainGlide::parallaxX(atRest, s_trainDiffXBg002, 1.2f));
+        return;
+    }
+    for (const char* name : {"play", "title"}) {
+        if (eng::Node* node = homeJson->getSubNodeByKey(name)) node->setVisible(false);
+    }
+    train->setEnabled(true, true);
+    // A position saved while a drag pulled the train past an end comes back within the ends.
+    setTrainX(WelcomeTrainGlide::clampRest(s_lastTrainPosX));
+    onTrainMoving(nullptr, nullptr);
+}
+
+void Welcome::onEnterTransitionDidFinish() {
+    eng::Layer::onEnterTransitionDidFinish();
+    Common::playBgMusic(0);
+    scheduleOnce(schedule_selector(Welcome::onPlayUIAnimation), 0.3f);
+    eng::TextureCache::getInstance()->removeUnusedTextures();
+    MarketingHooks::setMoreGamesButtonVisible(true);
+}
+
+void Welcome::onExit() {
+    if (train) s_lastTrainPosX = train->getPositionX();
+    s_firstRun = false;
+    MarketingHooks::setMoreGamesButtonVisible(false);
+    eng::Layer::onExit();
+}
+
+void Welcome::update(float) {
+    if (followTrain) onTrainMoving(nullptr, nullptr);
+}
+
+void Welcome::checkDailyBonus() {
+    DailyBonus::showItIfNeed(this, kDailyBonusZOrder);
+}
+
+void Welcome::keyBackClicked() {
+    TQUtils::playEffect("button");
+    TQUtils::callaction_void(HostAction::HostRequest, "");
+}
+
+// --- The intro ------------------------------------------------------------------------------------
+
+void Welcome::onPlayUIAnimation(float) {
+    if (!s_firstRun) {
+        onPlayUIAnimationEnded(0.f);
+        checkDailyBonus();
+        return;
+    }
+    playLayoutAnimation("aniPlayIn", true);
+    if (auto* title = dynamic_cast<TQSkeletonAnimation*>(homeJson->getSubNodeByKey("title")))
+        title->playAnimation("animation", false);
+    scheduleOnce(schedule_selector(Welcome::onPlayUIAnimationEnded), 0.6f);
+}
+
+void Welcome::onPlayUIAnimationEnded(float) {
+    playLayoutAnimation("aniUIIn", true);
+    if (!s_firstRun) {
+        setLockedButtonEnabled();
+        return;
+    }
+    playLayoutAnimation("aniPlayIdle", true);
+    if (TQSprite* play = homeJson->getSubSpriteByKey("play")) play->setEnabled(true, true);
+}
+
+void Welcome::onPlayButtonClick(eng::Node*, void*) {
+    TQUtils::stopEffect(trainSoundId);
+    trainSoundId = TQUtils::playEffect("train");
+    playLayoutAnimation("aniPlayOut", true);
+    if (TQSprite* play = homeJson->getSubSpriteByKey("play")) {
+        play->setEnabled(false, true);
+        // Gone for good once it has played its way out.
+        play->runAction(eng::Sequence::create(
+            {eng::DelayTime::create(getLayoutAnimationDuration("aniPlayOut")), eng::Hide::create()}));
+    }
+    if (eng::Node* title = homeJson->getSubNodeByKey("title")) {
+        title->runAction(eng::Sequence::create(
+            {eng::EaseSineOut::create(eng::MoveBy::create(0.3f, {0.f, 400.f})), eng::Hide::create()}));
+    }
+    stopAllActions();
+    scheduleOnce(schedule_selector(Welcome::onBeginPlayAniTrain), 0.5f);
+}
+
+void Welcome::onBeginPlayAniTrain(float) {
+    playLayoutAnimation("aniTrain", false);
+    scheduleOnce(schedule_selector(Welcome::onEndedPlayAniTrain), getLayoutAnimationDuration("aniTrain") + 0.1f);
+}
+
+void Welcome::onEndedPlayAniTrain(float) {
+    if (train) train->setEnabled(true, true);
+    checkDailyBonus();
+    setLockedButtonEnabled();
+}
+
+void Welcome::playLayoutAnimation(const char*, bool) {
+    // The layout's timelines play here once the layout plays them by name.
+}
+
+float Welcome::getLayoutAnimationDuration(const char*) {
+    return 0.f;
+}
+
+// --- Stations -----------------------------------------------------------------------------------
+
+bool Welcome::gotoScene(int station) {
+    if (station < 1 || station > kStationCount) return false;
+    const std::string name = TQUtils::createFileName("P", station, 3, "");
+    if (!SceneRegistry::hasScene(name)) {
+        ENG_LOGI("Welcome", "station %d is not in this build yet (%s)", station, name.c_str());
+        return false;
+    }
+    eng::Scene* next = SceneRegistry::create(name);
+    if (!next) return false;
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    if (settings->getBoolForKey("isFirstPlay", true)) {
+        settings->setBoolForKey("isFirstPlay", false);
+        settings->flush();
+    } else if (TQUtils::canClick("playClick", kInterstitialInterval)) {
+        MarketingHooks::showInterstitial();
+    }
+    // No second carriage opens during the fade.
+    if (train) train->setEnabled(false, true);
+    TQUtils::showScene(next, kSceneFade);
+    return true;
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+// The home scene: the steam train of nine food carriages on its landscape. Sections of this header:
+//   1. the scene, construction and lifecycle, the intro         (Welcome.cpp)
+//   2. the train: drag, glide, parallax, carriage taps           (WelcomeTrain.cpp)
+//   3. clouds, eyes and butterflies                               (WelcomeScenery.cpp)
+//   4. UI buttons, lock buttons and the store                     (WelcomeLocks.cpp)
+//
+// The train is one layer dragged sideways; its pieces sit at negative x inside it, so at its rest
+// x 3382 the locomotive fills the screen and at -177 the last carriage does. Two background layers
+// follow it at 0.5 and 1.2 of its movement. On the first visit in a process a title and a play
+// button come first, and pressing play rolls the train in.
+
+#include <cstdint>
+#include <string>
+
+#include "app/IDailyBonus.h"
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class Node;
+class Scene;
+class Touch;
+}  // namespace eng
+class Gold;
+class TQLayer;
+class TQLayerJson;
+struct TQTouchEvent;
+
+class Welcome : public eng::Layer, public IDailyBonus {
+public:
+    static constexpr const char* kLayoutFile = "food/HomePage.json";
+    static constexpr const char* kSceneName = "Welcome";
+    static constexpr int kStationCount = 9;
+    static constexpr int kDailyBonusZOrder = 200;
+
+    // ---- 1. Scene and lifecycle ------------------------------------------------------------------
+    static eng::Scene* scene();
+    static Welcome* create();
+    void update(float dt) override;
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void checkDailyBonus() override;
+    // Opens station 1 ... 9 when the game has it; false (with a log line) otherwise, and the train
+    // stays as it was.
+    bool gotoScene(int station);
+
+    // The intro of the first visit, and the UI coming in on every visit.
+    void onPlayUIAnimation(float dt);
+    void onPlayUIAnimationEnded(float dt);
+    void onPlayButtonClick(eng::Node* node, void* touch);
+    void onBeginPlayAniTrain(float dt);
+    void onEndedPlayAniTrain(float dt);
+    void keyBackClicked() override;
+
+    // ---- 2. Train ------------------------------------------------------------------------------
+    void initScrollTrain();
+    void onTrainTouchAble(eng::Node* node, void* touch);
+    // Also the per-frame parallax while the train glides (node and event null).
+    void onTrainMoving(eng::Node* node, void* event);
+    void onTrainMoveEnded(eng::Node* node, void* event);
+    void onStopUpdateTrainBgPos();
+    void onTrainClick(eng::Node* node, void* touch);
+
+    // ---- 3. Clouds, eyes, butterflies --------------------------------------------------------------
+    void initCloudBg();
+    void onCloudBgScrollEnded();
+    void initEyes();
+    // One round of an eye's loop: a random wait, a blink, a second's rest, again.
+    void onPlayEyesAni(eng::Node* eye);
+    // A blink; data non-null when the loop asked for it (only those may blink twice).
+    void doPlayEyesAni(eng::Node* eye, void* fromLoop);
+    void initButterfly();
+
+    // ---- 4. UI and locks -------------------------------------------------------------------------
+    void initUI();
+    void onUIClick(eng::Node* node, void* touch);
+    void initLockedButton();
+    void initLockedButton(const std::string& name);
+    void refreshLockedButton();
+    void setLockedButtonEnabled();
+    void onLockedButtonClick(eng::Node* node, void* touch);
+    void onStoreCallback(eng::Node* node, int result);
+    void onGoldClick(eng::Node*, void*) {}
+    // The lock key of a lock button's layout name: the name up to its first "_".
+    static std::string getLockKey(const std::string& buttonName);
+
+    // --- Class-wide state, kept across visits ---
+    static bool s_firstRun;
+    static float s_lastTrainPosX;
+    static float s_trainDiffXBg001;
+    static float s_trainDiffXBg002;
+
+    // --- State, for tests ---
+    TQLayerJson* getHomeJson() const { return homeJson; }
+    TQLayer* getTrain() const { return train; }
+    Gold* getGoldView() const { return goldView; }
+    bool isFollowingTrain() const { return followTrain; }
+    int64_t getLastLockClickTime() const { return lastLockClickTime; }
+
+protected:
+    Welcome() = default;
+
+private:
+    void initTitleSkeleton();
+    // The layout's timelines, by name.
+    void playLayoutAnimation(const char* name, bool stopAll);
+    float getLayoutAnimationDuration(const char* name);
+    void setTrainX(float x);
+    // Whether a touch lies on the ground strip in front of the train (world space).
+    bool isOnGround(eng::Touch* touch);
+    void blinkOnce(eng::Node* eye);
+
+    TQLayerJson* homeJson = nullptr;
+    int64_t lastLockClickTime = 0;  // ms, TQUtils::millisecond()
+    unsigned trainSoundId = 0;
+    Gold* goldView = nullptr;
+    TQLayer* cloudNow = nullptr;   // the strip crossing the screen
+    TQLayer* cloudNext = nullptr;  // the strip waiting behind it
+    bool followTrain = false;      // the background layers follow the gliding train every frame
+
+    TQLayer* train = nullptr;
+    TQLayer* bg001 = nullptr;
+    TQLayer* bg002 = nullptr;
+};
