@@ -40,7 +40,8 @@ int runHeadless(const HostOptions& given) {
         config.settings = options.settings;
         LayoutViewer viewer;
         if (session.start(config, options.width, options.height) &&
-            (options.layout.empty() || viewer.show(options.layout))) {
+            (options.layout.empty() || viewer.show(options.layout)) &&
+            (options.animation.empty() || viewer.playAnimation(options.animation))) {
             code = runDriven(session, options, [&session] {
                 // Host answers given so far belong to this frame, as they would on a device.
                 session.answers().drain();

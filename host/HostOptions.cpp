@@ -96,6 +96,9 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         } else if (arg == "--layout") {
             if (!needsValue()) return false;
             options.layout = value;
+        } else if (arg == "--animation") {
+            if (!needsValue()) return false;
+            options.animation = value;
         } else if (arg == "--shot") {
             if (!needsValue()) return false;
             options.shot = value;
@@ -126,6 +129,10 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         error = "--dump lists the names of a --layout";
         return false;
     }
+    if (!options.animation.empty() && options.layout.empty()) {
+        error = "--animation plays a timeline of a --layout";
+        return false;
+    }
     if (!parseStartTime(options.startTime, options.startMillis)) {
         error = "--start-time needs YYYY-MM-DDTHH:MM:SS (" + options.startTime + ")";
         return false;
@@ -136,11 +143,12 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
 const char* hostUsage() {
     return "usage: yumbly [--headless] [--scene NAME] [--script FILE] [--frames N] [--monkey N] [--seed S]\n"
            "              [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT] [--set KEY=VALUE ...]\n"
-           "              [--layout FILE [--dump]] [--shot OUT.png] [--draw-every N]\n"
+           "              [--layout FILE [--animation NAME|all] [--dump]] [--shot OUT.png] [--draw-every N]\n"
            "Without --headless the game opens a window when a display is available.\n"
            "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n"
-           "--layout shows one layout document alone (--dump lists its registered names); headless,\n"
-           "--shot saves the last frame.\n"
+           "--layout shows one layout document or plist node tree alone (--dump lists its names and\n"
+           "timelines, --animation plays a timeline, again a second after it ends); headless, --shot\n"
+           "saves the last frame.\n"
            "Headless scripted, monkey and counted runs draw the frames they take pictures of and every\n"
            "Nth frame besides (--draw-every, default 60; 1 draws all, 0 only the pictures).\n"
            "--set writes a setting into the store before the game starts (repeatable).\n";

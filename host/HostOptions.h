@@ -23,7 +23,8 @@ struct HostOptions {
     int64_t startMillis = 0;                        // startTime as milliseconds since the epoch
     int width = 1024;                               // frame size in pixels
     int height = 768;
-    std::string layout;  // show this layout document alone
+    std::string layout;     // show this layout document (or plist node tree) alone
+    std::string animation;  // play this timeline of the layout ("all": every one)
     std::string shot;    // headless: save the last frame as this PNG
     bool dump = false;   // list the layout's registered names
     int drawEvery = -1;  // headless driven runs draw every Nth frame besides what they look at; -1: default

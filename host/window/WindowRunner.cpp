@@ -122,7 +122,8 @@ bool runWindow(const HostOptions& options, int& exitCode) {
         config.mayOpenUrls = !driven;
         LayoutViewer viewer;
         if (!session.start(config, window->getWidthInPixels(), window->getHeightInPixels()) ||
-            (!options.layout.empty() && !viewer.show(options.layout))) {
+            (!options.layout.empty() && !viewer.show(options.layout)) ||
+            (!options.animation.empty() && !viewer.playAnimation(options.animation))) {
             exitCode = 2;
             return true;
         }

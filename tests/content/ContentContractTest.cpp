@@ -33,7 +33,7 @@ TEST(ContentContract, NamesEachMissingFileAndNode) {
         "missing node \"unsupported\" in layout_small.json",
         "missing node \"insideUnsupported\" in layout_small.json",
         "missing layout: absent.json",
-        "unreadable layout (no widgetTree): broken_layout.json",
+        "unreadable layout: broken_layout.json",
     };
     EXPECT_EQ(contract.missing(), expected);
 
@@ -41,4 +41,27 @@ TEST(ContentContract, NamesEachMissingFileAndNode) {
     EXPECT_FALSE(result);
     EXPECT_NE(std::string(result.message()).find("missing node \"buttonCancel\" in layout_small.json"),
               std::string::npos);
+}
+
+TEST(ContentContract, TimelinesSubSpritesAndSkeletonAnimations) {
+    ContentContract contract(YUMBLY_TEST_DATA_DIR);
+    contract.timelines(kLayout, {"aniIn", "aniOut"})
+        .subSprites("tree_small.plist", {{"btnClose", 1}, {"bird", 0}, {"num", 2}, {"bird", 2}, {"nest"}})
+        .subSprites("absent.plist", {{"x"}})
+        .subSprites("broken_layout.json", {{"y"}})
+        .skeletonAnimations("skeleton_small.json", {"happy", "rage"})
+        .skeletonAnimations(kLayout, {"blink"})
+        .timelines("absent.json", {"x"});
+    const std::vector<std::string> expected = {
+        "missing timeline \"aniOut\" in layout_small.json",
+        // Without an "index" a sub-sprite takes its place in the dictionary.
+        "sub-sprite \"bird\" in tree_small.plist has index 0, not 2",
+        "missing sub-sprite \"nest\" in tree_small.plist",
+        "missing plist: absent.plist",
+        "unreadable plist node tree: broken_layout.json",
+        "missing skeleton animation \"rage\" in skeleton_small.json",
+        "missing skeleton animation \"blink\" in layout_small.json",
+        "missing layout: absent.json",
+    };
+    EXPECT_EQ(contract.missing(), expected);
 }

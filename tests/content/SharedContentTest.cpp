@@ -57,3 +57,15 @@ TEST(SharedContent, EveryRegisteredSound) {
     EXPECT_EQ(std::size(effects), 41u);
     EXPECT_TRUE(contract.check());
 }
+
+// The plist dialogs: the home scene's info dialog dispatches on the tags 0 ... 3, the parental gate
+// on 1 (close) and 2 (bird), and swaps the number picture and plays the bird's frames.
+TEST(SharedContent, PlistDialogsAndTheirIndexes) {
+    ContentContract contract(YUMBLY_RESOURCES_DIR);
+    contract.subSprites("infoDialog/dialog.plist",
+                        {{"btnClose", 0}, {"btnLikeUs", 1}, {"btnContactUs", 2}, {"btnRateForUs", 3}})
+        .subSprites("forParent/dialog.plist", {{"btnClose", 1}, {"bird", 2}, {"num"}})
+        .files({"forParent/002.png", "forParent/003.png", "forParent/004.png"});
+    for (int frame = 1; frame <= 4; ++frame) contract.file("forParent/bird" + std::to_string(frame) + ".png");
+    EXPECT_TRUE(contract.check());
+}

@@ -49,13 +49,16 @@ TEST(HostOptionsTest, SettingsAreKeptInOrderWithTheirTextValues) {
 TEST(HostOptionsTest, ReadsTheLayoutViewerOptions) {
     host::HostOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--layout", "food/popup001.json", "--dump", "--shot", "out.png"}, options, error))
+    ASSERT_TRUE(parse({"--layout", "food/popup001.json", "--dump", "--shot", "out.png", "--animation", "all"},
+                      options, error))
         << error;
     EXPECT_EQ(options.layout, "food/popup001.json");
     EXPECT_TRUE(options.dump);
     EXPECT_EQ(options.shot, "out.png");
+    EXPECT_EQ(options.animation, "all");
     EXPECT_FALSE(options.isDriven());
     EXPECT_FALSE(parse({"--dump"}, options = {}, error));  // names of no layout
+    EXPECT_FALSE(parse({"--animation", "aniTrain"}, options = {}, error));  // a timeline of no layout
 }
 
 TEST(HostOptionsTest, PlainStartIsInteractive) {

@@ -15,14 +15,33 @@ namespace yumbly::test {
 namespace {
 
 // A root panel of the given size holding two named panels.
-std::string layoutOfSize(int width, int height) {
+std::string layoutOfSize(int width, int height, const std::string& animations = "") {
     auto panel = [](const char* name, int w, int h, const char* children) {
         return std::string(R"({"classname": "Panel", "options": {"classname": "Panel", "name": ")") + name +
                R"(", "width": )" + std::to_string(w) + R"(, "height": )" + std::to_string(h) +
                R"(, "anchorPointX": 0, "anchorPointY": 0}, "children": [)" + children + "]}";
     };
     const std::string children = panel("first", 10, 10, "") + "," + panel("second", 20, 20, "");
-    return R"({"widgetTree": )" + panel("root", width, height, children.c_str()) + "}";
+    return R"({"widgetTree": )" + panel("root", width, height, children.c_str()) +
+           R"(, "animation": {"actionlist": [)" + animations + "]}}";
+}
+
+// "first" moves to x = 100 over `frames` tenths of a second.
+std::string moveFirst(const char* name, int frames, bool loop) {
+    return std::string(R"({"name": ")") + name + R"(", "loop": )" + (loop ? "true" : "false") +
+           R"(, "actionnodelist": [{"name": "first", "actionframelist": [{"frameid": 0}, {"frameid": )" +
+           std::to_string(frames) + R"(, "positionx": 100}]}]})";
+}
+
+std::string printed(const host::LayoutViewer& viewer) {
+    std::FILE* out = std::tmpfile();
+    if (!out) return "";
+    viewer.printRegistry(out);
+    std::rewind(out);
+    std::string text(4096, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), out));
+    std::fclose(out);
+    return text;
 }
 
 class LayoutViewerTest : public HeadlessGLFixture {
@@ -65,18 +84,48 @@ TEST_F(LayoutViewerTest, SmallLayoutsKeepTheirSize) {
 TEST_F(LayoutViewerTest, ListsTheRegisteredNamesInOrder) {
     files.write("small.json", layoutOfSize(200, 100));
     ASSERT_TRUE(viewer.show("small.json"));
-    std::FILE* out = std::tmpfile();
-    ASSERT_NE(out, nullptr);
-    viewer.printRegistry(out);
-    std::rewind(out);
-    std::string text(4096, '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), out));
-    std::fclose(out);
+    const std::string text = printed(viewer);
     EXPECT_NE(text.find("small.json: 2 registered names"), std::string::npos) << text;
     const size_t first = text.find("first");
     ASSERT_NE(first, std::string::npos) << text;
     EXPECT_LT(first, text.find("second"));
     EXPECT_NE(text.find("TQLayer"), std::string::npos);
+}
+
+TEST_F(LayoutViewerTest, PlaysATimelineAndAgainAfterAPause) {
+    files.write("moving.json", layoutOfSize(200, 100, moveFirst("aniMove", 10, false) + "," +
+                                                          moveFirst("aniLoop", 20, true)));
+    ASSERT_TRUE(viewer.show("moving.json"));
+    EXPECT_FALSE(viewer.playAnimation("aniNone"));
+    ASSERT_TRUE(viewer.playAnimation("aniMove"));
+    stepFrame();
+    eng::Node* layer = eng::Director::getInstance()->getRunningScene()->getChildren().back();
+    ASSERT_FALSE(layer->getChildren().empty());
+    eng::Node* first = layer->getChildren().front();
+    ASSERT_EQ(first->getName(), "first");
+    for (int i = 0; i < 61; ++i) stepFrame();
+    EXPECT_NEAR(first->getPositionX(), 100.f, 0.01f);
+    // One second after the one-shot timeline ends it starts over.
+    for (int i = 0; i < 62; ++i) stepFrame();
+    EXPECT_LT(first->getPositionX(), 10.f);
+    EXPECT_NE(printed(viewer).find("timeline aniLoop                2.00 s looping, 1 tracks"), std::string::npos)
+        << printed(viewer);
+}
+
+TEST_F(LayoutViewerTest, ShowsAPlistNodeTreeWithItsSubSprites) {
+    files.write("tree.plist", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+        <key>subSprite</key><dict><key>dot</key><dict><key>index</key><string>0</string>
+        <key>position</key><string>{5,6}</string></dict></dict>
+        <key>rects</key><dict><key>hit</key><dict><key>position</key><string>{1,2}</string>
+        <key>size</key><string>{3,4}</string></dict></dict></dict></plist>)");
+    ASSERT_TRUE(viewer.show("tree.plist"));
+    EXPECT_FALSE(viewer.playAnimation("all"));
+    const std::string text = printed(viewer);
+    EXPECT_NE(text.find("tree.plist: 1 sub-sprites, 1 rectangles"), std::string::npos) << text;
+    EXPECT_NE(text.find("dot"), std::string::npos) << text;
+    EXPECT_NE(text.find("hit"), std::string::npos) << text;
+    files.write("bare.plist", R"(<plist version="1.0"><dict/></plist>)");
+    EXPECT_FALSE(viewer.show("bare.plist"));
 }
 
 TEST_F(LayoutViewerTest, RefusesDocumentsWithoutWidgets) {

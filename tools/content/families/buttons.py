@@ -105,6 +105,13 @@ def icon_info(ctx, cx, cy, s):
 def icon_play(ctx, cx, cy, s):
     _glyph(ctx, D.polygon([(cx - s * 0.16, cy - s * 0.27), (cx + s * 0.29, cy), (cx - s * 0.16, cy + s * 0.27)]), s)
 
+def icon_heart(ctx, cx, cy, s):
+    _glyph(ctx, D.heart(cx, cy + s * 0.02, s * 0.58, s * 0.5), s)
+    D.paint(ctx, D.ellipse(cx - s * 0.13, cy - s * 0.08, s * 0.07, s * 0.045), fill=P.PINK)
+
+def icon_star(ctx, cx, cy, s):
+    _glyph(ctx, D.star(cx, cy + s * 0.03, s * 0.33, s * 0.15), s)
+
 # ---- the button template -------------------------------------------------------------
 
 def draw_button(ctx, w, h, colour, icon_name, pressed):
@@ -129,6 +136,7 @@ ICONS = {
     "note_off": icon_note_off, "camera": icon_camera, "more": icon_more, "share": icon_share,
     "mail": icon_mail, "photo": icon_photo, "check": icon_check, "cart": icon_cart,
     "info": icon_info, "play": icon_play,
+    "heart": icon_heart, "star": icon_star,
 }
 
 # name (under button/), size in pixels, colour, icon

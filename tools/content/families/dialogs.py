@@ -8,6 +8,7 @@ are popped in by the code; empty star slots and the day cards stay underneath.""
 from kit import draw as D
 from kit import layout as L
 from kit import palette as P
+from kit.boards import board as _board
 from kit.jobs import Job, png
 
 END_DIR, BONUS_DIR = "food/popup/", "food/dailyBonus/"
@@ -16,21 +17,6 @@ STARS = ((190, 318), (310, 342), (430, 318))
 DAY_GOLD = (15, 25, 30, 50, 100, 200, 500)
 CARD, BIG_CARD = (150, 170), (320, 170)
 DAYS_AT = ((145, 325), (315, 325), (485, 325), (655, 325), (145, 140), (315, 140), (570, 140))
-
-
-def _board(ctx, w, h, title, colour):
-    line = 6
-    panel = D.rounded_rect(line, 40, w - 2 * line, h - 40 - line, 44)
-    D.drop_shadow(ctx, panel, 0, 8, 0.3)
-    D.paint(ctx, panel, fill=D.vgradient(40, h, D.lighter(colour, 0.1), D.darker(colour, 0.15)), width=line)
-    D.paint(ctx, D.rounded_rect(26, 92, w - 52, h - 120, 30), fill=P.CREAM, line=D.darker(colour, 0.2), width=4)
-    ribbon = D.rounded_rect(w * 0.18, 8, w * 0.64, 72, 36)
-    D.drop_shadow(ctx, ribbon, 0, 5, 0.25)
-    D.paint(ctx, ribbon, fill=D.vgradient(8, 80, D.lighter(P.RED, 0.15), D.darker(P.RED, 0.1)), width=line)
-    D.shine(ctx, w / 2, 24, w * 0.26, 8, 0.55)
-    D.outlined_text(ctx, title, w / 2, 45, 40, P.WHITE, 5)
-    D.spark(ctx, w * 0.16, 30, 12)
-    D.spark(ctx, w * 0.85, 62, 9)
 
 
 def _star(ctx, cx, cy, r, fill, width):
