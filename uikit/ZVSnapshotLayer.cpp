@@ -14,7 +14,7 @@ namespace {
 const char* kTag = "ZVSnapshotLayer";
 
 constexpr float kFlashScale = 5.f;
-constexpr float kFlashFade = 0.25f;        // s
+constexpr float kFlashFade = 0.25f;          // s
 constexpr float kControlsAfterFlash = 0.3f;  // s after the fade
 // The frame is made this much shorter than the photo's exact proportions.
 constexpr float kPortraitFrameShortening = 15.f;
@@ -65,7 +65,7 @@ void ZVSnapshotLayer::onEnter() {
 
 // --- Buttons ----------------------------------------------------------------------------------------
 
-void ZVSnapshotLayer::setOnButtonClick(eng::Ref* target, eng::SEL_CallFuncN selector) {
+void ZVSnapshotLayer::setOnButtonClick(eng::Ref* target, eng::SEL_MenuHandler selector) {
     m_target = target;
     m_selector = selector;
 }
@@ -158,9 +158,11 @@ void ZVSnapshotLayer::layOut(float tw, float th) {
     // The frame takes the photo's proportions.
     if (portrait) {
         m_frame->setScaleX(m_scaleToWidth);
-        m_frame->setScaleY((frame.width * m_scaleToWidth * th / tw - kPortraitFrameShortening) / frame.height);
+        m_frame->setScaleY((frame.width * m_scaleToWidth * th / tw - kPortraitFrameShortening) /
+                           frame.height);
     } else {
-        m_frame->setScaleX((frame.height * m_scaleToHeight * tw / th - kLandscapeFrameShortening) / frame.width);
+        m_frame->setScaleX((frame.height * m_scaleToHeight * tw / th - kLandscapeFrameShortening) /
+                           frame.width);
         m_frame->setScaleY(m_scaleToHeight);
     }
     m_frame->setPosition(window.width / 2, window.height / 2);

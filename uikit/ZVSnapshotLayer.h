@@ -30,7 +30,7 @@ public:
 
     // --- Buttons ---
     // The owner's handler, called once with the clicked button.
-    void setOnButtonClick(eng::Ref* target, eng::SEL_CallFuncN selector);
+    void setOnButtonClick(eng::Ref* target, eng::SEL_MenuHandler selector);
     // A picture button; tag 3104 makes it the close button, any other joins the row. Placed at
     // (x, y) unless both are 0 (then the row is laid out at each showing). Disabled until shown.
     // Null when the picture cannot be loaded.
@@ -78,8 +78,8 @@ private:
     TQSprite* m_closeButton = nullptr;
     std::vector<TQSprite*> m_buttons;     // children, in the order added
     std::vector<TQSprite*> m_rowButtons;  // those the row places (added at 0, 0)
-    eng::Ref* m_target = nullptr;      // not retained: the owner holds this layer
-    eng::SEL_CallFuncN m_selector = nullptr;
+    eng::Ref* m_target = nullptr;         // not retained: the owner holds this layer
+    eng::SEL_MenuHandler m_selector = nullptr;
     float m_scaleToWidth = 1.f;   // visible width / frame width
     float m_scaleToHeight = 1.f;  // visible height / frame height
 };

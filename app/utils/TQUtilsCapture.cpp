@@ -51,7 +51,8 @@ eng::Texture2D* keepImage(eng::Image* image) {
 // Writes `image` to `path`, un-premultiplying a copy when asked so the kept image stays as drawn.
 bool saveImage(const eng::Image* image, const std::string& path, bool jpeg, bool unblendAlpha) {
     if (!unblendAlpha || !image->isPremultipliedAlpha()) return image->saveToFile(path, !jpeg);
-    eng::Image* copy = eng::Image::createWithRawData(image->getData(), image->getWidth(), image->getHeight(), true);
+    eng::Image* copy =
+        eng::Image::createWithRawData(image->getData(), image->getWidth(), image->getHeight(), true);
     if (!copy) return false;
     copy->unpremultiplyAlpha();
     return copy->saveToFile(path, !jpeg);
@@ -85,11 +86,12 @@ eng::Texture2D* TQUtils::captureScreen(eng::Node* node, const eng::Rect& rect, b
     const long widthPx = std::lround(area.size.width * scaleX);
     const long heightPx = std::lround(area.size.height * scaleY);
     if (widthPx < 1 || heightPx < 1) {
-        ENG_LOGW(kTag, "%s: %s %d", "captureScreen", "no pixels to capture, width", static_cast<int>(widthPx));
+        ENG_LOGW(kTag, "%s: %s %d", "captureScreen", "no pixels to capture, width",
+                 static_cast<int>(widthPx));
         return nullptr;
     }
-    eng::RenderTexture* target = eng::RenderTexture::create(static_cast<int>(widthPx), static_cast<int>(heightPx),
-                                                            eng::Texture2D::PixelFormat::RGBA8888, true);
+    eng::RenderTexture* target = eng::RenderTexture::create(
+        static_cast<int>(widthPx), static_cast<int>(heightPx), eng::Texture2D::PixelFormat::RGBA8888, true);
     if (!target) {
         ENG_LOGW(kTag, "%s: %s", "captureScreen", "cannot make the off-screen target");
         return nullptr;
@@ -100,7 +102,8 @@ eng::Texture2D* TQUtils::captureScreen(eng::Node* node, const eng::Rect& rect, b
     const eng::Vec2 position = node->getPosition();
     // The node scales about its anchor, which lies at position + shift in its parent: moving that
     // point to scale * (point - rect corner) draws exactly the screen's picture, whatever the anchor.
-    const eng::Vec2 shift = node->isIgnoreAnchorPointForPosition() ? node->getAnchorPointInPoints() : eng::Vec2();
+    const eng::Vec2 shift =
+        node->isIgnoreAnchorPointForPosition() ? node->getAnchorPointInPoints() : eng::Vec2();
     node->setScaleX(nodeScaleX * scaleX);
     node->setScaleY(nodeScaleY * scaleY);
     node->setPosition(scaleX * (position.x + shift.x - area.origin.x) - shift.x,

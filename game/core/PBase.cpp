@@ -7,13 +7,13 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/layout/TQLayerJson.h"
-#include "game/core/DailyBonus.h"
 #include "game/core/Gold.h"
 #include "game/core/StationProgress.h"
 
 namespace {
 
 constexpr int kMusicTracks = 3;
+constexpr float kStoreDelaySeconds = 0.5f;
 
 }  // namespace
 
@@ -41,6 +41,17 @@ void PBase::initSceneWithJson(const char* layoutFile) {
     addChild(sceneJson);
 }
 
+TQLayerJson* PBase::createCentredDialogJson(const char* file) {
+    TQLayerJson* dialog = TQLayerJson::create(file);
+    if (!dialog) return nullptr;
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    dialog->setAnchorPoint({0.5f, 0.5f});
+    dialog->ignoreAnchorPointForPosition(false);
+    dialog->setPosition(window.width / 2, window.height / 2);
+    dialog->setScale(TO_SCALE_HEIGHT);
+    return dialog;
+}
+
 void PBase::initGoldView() {
     eng::Director* director = eng::Director::getInstance();
     const eng::Size window = director->getWinSize();
@@ -61,10 +72,6 @@ void PBase::setLearnMode(bool learn) {
     StationProgress::setLearnMode(getSceneNo(), learn);
 }
 
-void PBase::checkDailyBonus() {
-    DailyBonus::showItIfNeed(this, kDailyBonusZOrder);
-}
-
 // --- Lifecycle ------------------------------------------------------------------------------------------
 
 void PBase::onEnterTransitionDidFinish() {
@@ -73,6 +80,8 @@ void PBase::onEnterTransitionDidFinish() {
     TQUtils::stopAllEffect();
     Common::playBgMusic(1 + TQUtils::randomInt(kMusicTracks));
     eng::TextureCache::getInstance()->removeUnusedTextures();
+    // A locked carriage cannot be played: the store opens at once.
+    if (isTrainLocked()) scheduleOnce(schedule_selector(PBase::openStoreAfterEntering), kStoreDelaySeconds);
 }
 
 void PBase::onExit() {

@@ -7,11 +7,17 @@
 //   4. customers, orders and the eat test         (PBaseCustomers.cpp)
 //   5. gold and the journey end                   (PBaseJourneyEnd.cpp)
 //   6. the tutorial hand and mask window          (PBaseTutorial.cpp)
+//   7. the corner menu, pause and return home     (PBaseMenu.cpp)
+//   8. the camera and its preview                 (PBaseSnapshot.cpp)
+//   9. the carriage lock                          (PBaseLock.cpp)
 //
 // Z-orders of a station's children: landscape -1, layout 0, gold counter 90 (the flying coin
-// and its sparkle 91), tutorial mask 101 and hand 102, daily bonus 200, modal dialogs 1000. Customers sit in
-// the layout above its "bg" node, seat 0 in front.
+// and its sparkle 91), tutorial mask 101 and hand 102, lock 105, daily bonus 200, pause layer 998,
+// menu 999, modal dialogs 1000, watermark 5000, snapshot preview 10000. Customers sit in the
+// layout above its "bg" node, seat 0 in front. Touch priorities: preview and dialog buttons -128,
+// menu and lock picture -127, pause and lock layers -126.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +36,8 @@ class TQBase;
 class TQLayerJson;
 class TQSprite;
 class ZVModalDialog;
+class ZVPopupMenu;
+class ZVSnapshotLayer;
 
 class PBase : public TQLayer, public IDailyBonus {
 public:
@@ -45,9 +53,12 @@ public:
     void initSceneWithFile(const char* layoutFile);
     void initSceneWithJson(const char* layoutFile);
     void initWindowBg();
-    void initPopMenu() {}           // the station menu's issue fills this
-    void initTrainLocked() {}       // likewise the carriage lock
-    void resetControlPosition() {}  // likewise the menu and counter offsets
+    // Pause layer, corner menu and snapshot preview.
+    void initPopMenu();
+    // The lock overlay when the carriage is still locked.
+    void initTrainLocked();
+    // Menu and gold counter back where they belong.
+    void resetControlPosition();
     void initGoldView();
     void initModel();
     void initTrash();
@@ -67,6 +78,7 @@ public:
     // A thrown-away node has disappeared in the can; data holds 1 to remove it, 0 to give it
     // back hidden to its former parent.
     virtual void onFoodMoveToTrash(eng::Node* node, void* removeFlag);
+    // Waits while the snapshot preview is shown, so no dialog opens unseen beneath it.
     void checkDailyBonus() override;
 
     // --- Learn mode: the setting "learn" + station number, true until the first customer is served ---
@@ -153,6 +165,53 @@ public:
     void showGameEndDialogOKButton();
     void onGameEndDialogButtonClick(eng::Node* node, void* data);
 
+    // ---- 7. Corner menu, pause and return home --------------------------------------------------
+    static constexpr int kPauseLayerZOrder = 998;
+    static constexpr int kPauseLayerTag = 1000;
+    static constexpr int kPopupMenuZOrder = 999;
+    static constexpr int kMenuTag = 3101;
+    static constexpr int kMusicTag = 3102;
+    static constexpr int kHomeTag = 3103;
+    static constexpr int kSnapshotCloseTag = 3104;
+    static constexpr int kCameraTag = 109;
+    static constexpr int kEmailTag = 102;
+    static constexpr int kSocialTag = 104;
+    static constexpr int kPhotosTag = 110;
+    static constexpr int kMoreGamesTag = 125;
+    static constexpr int64_t kCameraInterval = 3000;  // ms between two photos, and two album saves
+
+    // Every click of the menu and of the preview: the item's tag says what it was.
+    void onButtonClick(eng::Ref* item);
+    // The pause layer covers the station; the scene layer, the customers' hearts, the landscape
+    // and every node of the layout (and its user object) stop.
+    void pauseGame();
+    void resumeGame();
+    void pauseLayerShow();
+    void pauseLayerHide();
+    void moveMoreGameButton();
+    void moreGameButtonOpen();
+    void showReturnConfirmDialog();
+    void onYesNoDialogButtonClick(eng::Node* node, void* data);
+
+    // ---- 8. Camera -------------------------------------------------------------------------------
+    static constexpr int kWatermarkZOrder = 5000;
+    static constexpr int kSnapshotZOrder = 10000;
+    static constexpr const char* kAlbumName = "Yumbly";
+    // Photographs the station with the watermark and shows the preview; the menu waits hidden
+    // until the preview closes (at once when there is no picture). framePicture is unused.
+    void screenShot(const char* framePicture);
+
+    // ---- 9. Carriage lock ------------------------------------------------------------------------
+    static constexpr int kTrainLockedZOrder = 105;
+    // Whether the station's carriage still waits to be bought ("blueButton" + its lock number).
+    bool isTrainLocked();
+    // Removes the overlay once the carriage is unlocked.
+    void refreshTrainLocked();
+    // Opens the store at the carriage's item.
+    void onLockedButtonClick(eng::Node* node, void* data);
+    // The store has closed (node null, result 0).
+    void onStoreCallback(eng::Node* node, int result);
+
     // --- State, for stations and tests ---
     TQLayerJson* getSceneJson() const { return sceneJson; }
     Model* getSiteModel(int seat) const {
@@ -162,6 +221,12 @@ public:
     TQLayer* getWindowBg() const { return windowBg; }
     TQLayer* getWindowBgNext() const { return windowBgNext; }
     ZVModalDialog* getEndDialog() const { return endDialog; }
+    ZVPopupMenu* getPopupMenu() const { return popupMenu; }
+    ZVSnapshotLayer* getSnapshotLayer() const { return snapshotLayer; }
+    ZVModalDialog* getReturnDialog() const { return returnDialog; }
+    TQLayerJson* getReturnDialogJson() const { return returnDialogJson; }
+    TQLayer* getTrainLockedLayer() const { return trainLockedLayer; }
+    TQLayer* getPauseLayer() const;
     TQLayerJson* getEndDialogJson() const { return endDialogJson; }
     int getGuestCount() const { return guestCount; }
     int getFedCount() const { return fedCount; }
@@ -184,6 +249,11 @@ protected:
     Model* siteModels[kSeatCount] = {};
     TQLayerJson* endDialogJson = nullptr;
     ZVModalDialog* endDialog = nullptr;
+    ZVPopupMenu* popupMenu = nullptr;
+    ZVSnapshotLayer* snapshotLayer = nullptr;
+    TQLayerJson* returnDialogJson = nullptr;
+    ZVModalDialog* returnDialog = nullptr;
+    TQLayer* trainLockedLayer = nullptr;
     bool lastFoodAccepted = false;
     LearnTouchAreaLayer* learnTouchArea = nullptr;  // created on first use
     TQSprite* learnHand = nullptr;                  // created on first use
@@ -199,13 +269,26 @@ private:
     // A short sparkle at `at` in `parent`, gone after 3 s.
     void sparkle(eng::Node* parent, const eng::Vec2& at, int zOrder);
     void goHome();
+    // A dialog layout at the window centre, scaled for the screen; null when it cannot be read.
+    static TQLayerJson* createCentredDialogJson(const char* file);
+    void initPauseLayer();
+    void initSnapshotLayer();
+    // Pauses or resumes everything pauseGame names.
+    void setStationPaused(bool paused);
+    void onSnapshotClosed();
+    void shareByEmail();
+    void shareToSocialPage();
+    void openStoreAfterEntering(float dt);
+    // Whether the lock overlay is up.
+    bool hasTrainLockedLayer() const { return trainLockedLayer != nullptr; }
     void showDelayedLearnHand(float dt);
 
     // Nodes on their way into the can, one reference each. Their user object is the former parent,
     // often the layout that holds the can: cleanup breaks that loop if the station goes first.
     std::vector<eng::Node*> m_thrownNodes;
-    bool m_journeyEnded = false;  // the end dialog is on its way: one per journey
-    bool m_leaving = false;       // OK was pressed: one scene change
+    bool m_journeyEnded = false;       // the end dialog is on its way: one per journey
+    bool m_leaving = false;            // OK was pressed: one scene change
+    bool m_dailyBonusWaiting = false;  // asked while the preview was shown
     std::vector<LearnStep> m_learnSteps;
     int m_learnStep = 0;  // the step shown, 1 ... n
 };

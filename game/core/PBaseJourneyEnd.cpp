@@ -84,12 +84,8 @@ void PBase::sparkle(eng::Node* parent, const eng::Vec2& at, int zOrder) {
 
 void PBase::showGameEndDialog() {
     TQUtils::playEffect("jonrneyend2");
-    endDialogJson = TQLayerJson::create(kEndDialogFile);
+    endDialogJson = createCentredDialogJson(kEndDialogFile);
     if (!endDialogJson) return;
-    endDialogJson->setAnchorPoint({0.5f, 0.5f});
-    endDialogJson->ignoreAnchorPointForPosition(false);
-    endDialogJson->setPosition(512, 384);
-    endDialogJson->setScale(TO_SCALE_HEIGHT);
     for (const char* name : {"buttonOK", "buttonStore"}) {
         endDialogJson->setSubNodeOnClick(name, this, callfuncND_selector(PBase::onGameEndDialogButtonClick),
                                          -1, kButtonTouchPriority, true);

@@ -54,6 +54,7 @@ GameSession::~GameSession() {
     // The scenes are gone, so every cached skeleton is unused; its atlas pages go with it.
     TQSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
     eng::BMFontConfiguration::purgeCache();
+    TQUtils::releaseLastScreenShot();
     eng::TextureCache::destroyInstance();
     eng::GLProgramCache::destroyInstance();
     eng::Renderer::destroyInstance();

@@ -45,6 +45,21 @@ TEST(StationCoreContent, LayoutsAndNodesOfTheStationBase) {
     EXPECT_TRUE(contract.check());
 }
 
+// The corner menu, the pause veil, the camera's preview and watermark, the return question and the lock.
+TEST(StationCoreContent, MenuPauseSnapshotReturnAndLock) {
+    ContentContract contract(YUMBLY_RESOURCES_DIR);
+    contract.nodes("food/popup002.json", {"buttonYes", "buttonNo"})
+        .files({"food/ui/mask002.png", "food/ui/paused.png", "food/ui/Watermark.png", "food/homePage/suo.png",
+                "snapshotBg.png", "snapshotEffect.png"});
+    for (const char* button : {"button/menu", "button/menu_opened", "button/home", "button/music_on",
+                               "button/music_off", "button/camera", "button/snapshot/facebook",
+                               "button/snapshot/email", "button/snapshot/photos"}) {
+        contract.file(std::string(button) + ".png").file(std::string(button) + "_selected.png");
+    }
+    contract.file("button/snapshot/close.png");
+    EXPECT_TRUE(contract.check());
+}
+
 TEST(StationCoreContent, CustomerSkeletonHasTheAnimalsMovesAndClothesSlot) {
     SkeletonContent skeleton;
     ASSERT_TRUE(skeleton.load(YUMBLY_RESOURCES_DIR, kCustomerSkeleton, kCustomerAtlas));

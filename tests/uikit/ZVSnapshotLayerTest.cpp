@@ -17,11 +17,12 @@ using eng::Vec2;
 // The owner: remembers the tag of every button it hears of.
 class Owner : public eng::Ref {
 public:
-    void onButton(eng::Node* button) { tags.push_back(button->getTag()); }
+    void onButton(eng::Ref* button) { tags.push_back(static_cast<eng::Node*>(button)->getTag()); }
     std::vector<int> tags;
 };
 
-const char* kShare[] = {"button/snapshot/facebook.png", "button/snapshot/email.png", "button/snapshot/photos.png"};
+const char* kShare[] = {"button/snapshot/facebook.png", "button/snapshot/email.png",
+                        "button/snapshot/photos.png"};
 const int kShareTags[] = {104, 102, 110};
 
 class ZVSnapshotLayerTest : public yumbly::test::NodeFixture {
@@ -30,7 +31,8 @@ protected:
         NodeFixture::SetUp();
         owner = new Owner();
         std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight * 4, 200);
-        photo = eng::Texture2D::createWithData(pixels.data(), eng::Texture2D::PixelFormat::RGBA8888, kWidth, kHeight);
+        photo = eng::Texture2D::createWithData(pixels.data(), eng::Texture2D::PixelFormat::RGBA8888, kWidth,
+                                               kHeight);
         photo->retain();
     }
     void TearDown() override {
@@ -43,8 +45,9 @@ protected:
     // The station's preview: close button and `shareButtons` of the three share buttons.
     ZVSnapshotLayer* makeLayer(int shareButtons) {
         ZVSnapshotLayer* layer = ZVSnapshotLayer::create();
-        layer->setOnButtonClick(owner, callfuncN_selector(Owner::onButton));
-        layer->addButton("button/snapshot/close.png", ZVSnapshotLayer::kCloseTag, 1.f, 0, 0, nullptr, nullptr, -128);
+        layer->setOnButtonClick(owner, menu_selector(Owner::onButton));
+        layer->addButton("button/snapshot/close.png", ZVSnapshotLayer::kCloseTag, 1.f, 0, 0, nullptr, nullptr,
+                         -128);
         for (int i = 0; i < shareButtons; ++i) {
             layer->addButton(kShare[i], kShareTags[i], 0.7f, 0, 0, "_", "selected", -128);
         }
@@ -166,7 +169,8 @@ TEST_F(ZVSnapshotLayerTest, NullPictureChangesNothing) {
 
 TEST_F(ZVSnapshotLayerTest, ButtonHiddenWhenTheLayerEnteredStaysHidden) {
     ZVSnapshotLayer* layer = ZVSnapshotLayer::create();
-    layer->addButton("button/snapshot/close.png", ZVSnapshotLayer::kCloseTag, 1.f, 0, 0, nullptr, nullptr, -128);
+    layer->addButton("button/snapshot/close.png", ZVSnapshotLayer::kCloseTag, 1.f, 0, 0, nullptr, nullptr,
+                     -128);
     for (int i = 0; i < 3; ++i) layer->addButton(kShare[i], kShareTags[i], 0.7f, 0, 0, "_", "selected", -128);
     layer->getButtons()[0]->setVisible(false);  // no social page on this device
     scene()->addChild(layer);

@@ -67,7 +67,8 @@ protected:
     }
     // A capture of something drawn, to have a last screenshot.
     void captureSomething(uint8_t alpha = 255) {
-        ASSERT_NE(TQUtils::captureScreen(square({10, 10}, 100, alpha), eng::Rect(0, 0, 200, 200), false), nullptr);
+        ASSERT_NE(TQUtils::captureScreen(square({10, 10}, 100, alpha), eng::Rect(0, 0, 200, 200), false),
+                  nullptr);
     }
     bool hostWasAsked(int action) const {
         for (const RecordingHost::Call& call : m_host.calls()) {
@@ -95,7 +96,8 @@ TEST_F(TQUtilsCaptureTest, NodeAwayFromTheOriginLandsWhereTheScreenShowsIt) {
         const uint8_t red[] = {255, 0, 0, 255};
         eng::Node* node = nullptr;
         if (c.centredSprite) {
-            eng::Texture2D* dot = eng::Texture2D::createWithData(red, eng::Texture2D::PixelFormat::RGBA8888, 1, 1);
+            eng::Texture2D* dot =
+                eng::Texture2D::createWithData(red, eng::Texture2D::PixelFormat::RGBA8888, 1, 1);
             eng::Sprite* sprite = eng::Sprite::createWithTexture(dot);
             sprite->setScale(20);
             sprite->setPosition(310, 210);  // the square's centre
@@ -138,7 +140,8 @@ TEST_F(TQUtilsCaptureTest, CaptureWithoutPixelsReturnsNullAndKeepsTheLastScreens
     captureSomething();
     eng::Image* kept = TQUtils::getLastScreenShotImage();
     LogCapture log;
-    for (const eng::Rect& rect : {eng::Rect(0, 0, 0.3f, 0.3f), eng::Rect(0, 0, 100, 0), eng::Rect(0, 0, -5, 10)}) {
+    for (const eng::Rect& rect :
+         {eng::Rect(0, 0, 0.3f, 0.3f), eng::Rect(0, 0, 100, 0), eng::Rect(0, 0, -5, 10)}) {
         EXPECT_EQ(TQUtils::captureScreen(scene(), rect, true), nullptr);
         EXPECT_EQ(TQUtils::getLastScreenShotImage(), kept);
         EXPECT_NE(TQUtils::getLastScreenShotTexture(), nullptr);

@@ -33,7 +33,8 @@ protected:
         HeadlessGLFixture::TearDown();
     }
 
-    static eng::LayerColor* box(eng::Node* parent, const eng::Color4B& colour, float x, float y, float w, float h) {
+    static eng::LayerColor* box(eng::Node* parent, const eng::Color4B& colour, float x, float y, float w,
+                                float h) {
         eng::LayerColor* layer = eng::LayerColor::create(colour, w, h);
         layer->setPosition(x, y);
         parent->addChild(layer);
@@ -49,9 +50,9 @@ TEST_F(ScreenCaptureTest, CaptureInPixelsMatchesTheRunnersScreenshot) {
     TQLayer* station = TQLayer::create();
     scene()->addChild(station);
     box(station, {40, 90, 200, 255}, 0, 0, kWidth, kHeight);
-    box(station, {250, 200, 30, 255}, 0, 96, 40, 40);      // bottom-left corner of what is seen
-    box(station, {20, 200, 60, 255}, 984, 632, 40, 40);    // top-right corner of what is seen
-    box(station, {255, 255, 255, 255}, 500, 20, 30, 30);   // below the visible area
+    box(station, {250, 200, 30, 255}, 0, 96, 40, 40);     // bottom-left corner of what is seen
+    box(station, {20, 200, 60, 255}, 984, 632, 40, 40);   // top-right corner of what is seen
+    box(station, {255, 255, 255, 255}, 500, 20, 30, 30);  // below the visible area
     TQLayer* clipped = TQLayer::create();
     clipped->setPosition(300, 300);
     clipped->setClipArea(eng::Rect(0, 0, 100, 60), false);
@@ -81,7 +82,8 @@ TEST_F(ScreenCaptureTest, CaptureInPixelsMatchesTheRunnersScreenshot) {
     EXPECT_EQ(differing, 0);
     // The clip holds in the capture: red inside the clip rect, the background just outside it.
     auto at = [&](float x, float y) {  // design point to the capture's pixel
-        return capture->getPixel(static_cast<int>(x * 1.875f), kWideHeight - 1 - static_cast<int>((y - 96) * 1.875f));
+        return capture->getPixel(static_cast<int>(x * 1.875f),
+                                 kWideHeight - 1 - static_cast<int>((y - 96) * 1.875f));
     };
     EXPECT_TRUE(near(at(350, 330), {230, 40, 40, 255}));
     EXPECT_TRUE(near(at(350, 380), {40, 90, 200, 255}));

@@ -7,7 +7,7 @@
 #include "tests/game/core/station/TestStation.h"
 
 // yumbly's headless runner with the test station registered, so scripts can start it
-// with --scene TestStation.
+// with --scene TestStation (or LockedTestStation, the locked carriage).
 int main(int argc, char** argv) {
     host::HostOptions options;
     std::string error;
@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     SceneRegistry::registerScene(TestStation::kSceneName, &TestStation::scene);
+    SceneRegistry::registerScene(TestStation::kLockedSceneName, &TestStation::lockedScene);
     return host::runHeadless(options);
 }

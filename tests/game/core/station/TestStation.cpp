@@ -13,16 +13,24 @@ namespace {
 constexpr int kSauceCount = 3;
 constexpr int kBottleTagBase = 100;  // bottles are tagged 101 ...
 
-}  // namespace
-
-eng::Scene* TestStation::scene() {
+eng::Scene* stationScene(int sceneNo) {
     eng::Scene* scene = eng::Scene::create();
-    if (TestStation* station = create()) scene->addChild(station);
+    if (TestStation* station = TestStation::create(sceneNo)) scene->addChild(station);
     return scene;
 }
 
-TestStation* TestStation::create() {
-    return eng::initOrDrop(new TestStation(), [](TestStation& s) { return s.init(); });
+}  // namespace
+
+eng::Scene* TestStation::scene() {
+    return stationScene(1);
+}
+
+eng::Scene* TestStation::lockedScene() {
+    return stationScene(kLockedSceneNo);
+}
+
+TestStation* TestStation::create(int sceneNo) {
+    return eng::initOrDrop(new TestStation(sceneNo), [](TestStation& s) { return s.init(); });
 }
 
 bool TestStation::init() {

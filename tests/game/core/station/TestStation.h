@@ -10,18 +10,22 @@ class Scene;
 
 // A station for testing the core before any food station exists: the fried-drumstick carriage
 // where the customers order the sauce bottles 1, 2, 3, 1 ... in turn and the player drags the
-// bottle ordered to the customer's mouth. The bottles also go into the trash can.
+// bottle ordered to the customer's mouth. The bottles also go into the trash can. As
+// "LockedTestStation" it plays station 2, whose carriage is locked until bought in the store.
 class TestStation : public PBase {
 public:
     static constexpr const char* kSceneName = "TestStation";
+    static constexpr const char* kLockedSceneName = "LockedTestStation";
+    static constexpr int kLockedSceneNo = 2;
     static constexpr const char* kLayoutFile = "food/FriedDrumstick.json";
     static constexpr const char* kOrderFile = "food/friedDrumstick/FriedDrumstick_db.json";
 
     static eng::Scene* scene();
-    static TestStation* create();
+    static eng::Scene* lockedScene();
+    static TestStation* create(int sceneNo = 1);
     bool init() override;
 
-    int getSceneNo() override { return 1; }
+    int getSceneNo() override { return m_sceneNo; }
     TQLayerJson* onPopupNewFood() override;
     bool onCheckFood(TQLayerJson* order, Model* customer, const eng::Vec2& mouthPos) override;
     void onFoodMoveToTrash(eng::Node* node, void* removeFlag) override;
@@ -43,10 +47,11 @@ public:
     void setJourney(int level, int guests, int fed);
 
 protected:
-    TestStation() = default;
+    explicit TestStation(int sceneNo) : m_sceneNo(sceneNo) {}
 
 private:
     void onBottleMoveEnded(eng::Node* node, void* data);
+    int m_sceneNo;
     int m_orders = 0;
     // Thrown-away bottles come home again; anything else stays hidden for the test to see.
     static bool isBottle(eng::Node* node);

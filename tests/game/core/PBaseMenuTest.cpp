@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Common.h"
+#include "app/SceneRegistry.h"
+#include "app/bridge/HostActionCodes.h"
+#include "app/bridge/HostActions.h"
+#include "app/bridge/PendingCallback.h"
+#include "app/utils/TQUtils.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "framework/layout/TQLayerJson.h"
+#include "framework/node/TQSprite.h"
+#include "game/core/DailyBonus.h"
+#include "tests/app/support/RecordingHost.h"
+#include "tests/game/core/support/StationFixture.h"
+#include "tests/support/LogCapture.h"
+#include "uikit/ZVModalDialog.h"
+#include "uikit/ZVPopupMenu.h"
+#include "uikit/ZVSnapshotLayer.h"
+
+namespace {
+
+using eng::Vec2;
+
+// The test station with its corner menu, a recording host with a temporary and an album folder.
+class PBaseMenuTest : public yumbly::test::StationFixture {
+protected:
+    void SetUp() override {
+        StationFixture::SetUp();
+        HostActions::setCurrent(&host);
+        std::filesystem::create_directories(folders / "tmp");
+        std::filesystem::create_directories(folders / "album");
+        host.setAnswer(HostAction::TemporaryFolder, folders / "tmp");
+        host.setAnswer(HostAction::PhotoAlbumFolder, folders / "album");
+        // Somewhere to go home to.
+        SceneRegistry::registerScene("Welcome", [] { return eng::Scene::create(); });
+    }
+    void TearDown() override {
+        TQUtils::releaseLastScreenShot();
+        HostActions::setCurrent(nullptr);
+        PendingCallback::shared().clear();
+        StationFixture::TearDown();
+    }
+
+    void enter(int sceneNo = 1) {
+        eng::UserDefault::getInstance()->setBoolForKey("learn" + std::to_string(sceneNo), false);
+        station = TestStation::create(sceneNo);
+        scene()->addChild(station);
+        stepFrames(1);
+    }
+    eng::Node* item(int tag) const { return station->getPopupMenu()->getItemByTag(tag); }
+    // A tap in the middle of a node as the player would do it.
+    void tapOn(eng::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const eng::Rect box = node->boundingBox();
+        const Vec2 centre = node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+        touches.tap(centre);
+    }
+    void openMenu() {
+        tapOn(item(PBase::kMenuTag));
+        stepSeconds(0.3f);
+    }
+    ZVSnapshotLayer* preview() const { return station->getSnapshotLayer(); }
+    void takePhoto() {
+        openMenu();
+        tapOn(item(PBase::kCameraTag));
+        stepSeconds(0.6f);  // the flash
+    }
+    TQSprite* shareButton(int tag) const {
+        for (TQSprite* button : preview()->getButtons()) {
+            if (button->getTag() == tag) return button;
+        }
+        return nullptr;
+    }
+    size_t hostCalls(int action) const {
+        size_t n = 0;
+        for (const RecordingHost::Call& call : host.calls()) n += call.action == action ? 1 : 0;
+        return n;
+    }
+    bool paused(eng::Node* node) const {
+        return eng::Director::getInstance()->getActionManager()->isTargetPaused(node);
+    }
+
+    RecordingHost host;
+    TempFolder folders;
+};
+
+// Opening the menu freezes the scene layer, the landscape and the layout; no customer arrives
+// meanwhile. Folding it resumes exactly those; the hidden landscape copy is left alone.
+TEST_F(PBaseMenuTest, MenuPausesTheStationAndFoldingItResumes) {
+    enter();
+    stepSeconds(0.5f);
+    const int guests = station->getGuestCount();
+    // A layout node on the move, and one whose user object is.
+    eng::Node* can = station->getSceneJson()->getSubNodeByKey("can");
+    can->runAction(eng::MoveBy::create(20.f, {100, 0}));
+    eng::Node* bg = station->getSceneJson()->getSubNodeByKey("bg");
+    eng::Node* riding = eng::Node::create();
+    bg->setUserObject(riding);
+    riding->runAction(eng::MoveBy::create(20.f, {100, 0}));
+    openMenu();
+    ASSERT_TRUE(station->getPopupMenu()->isOpened());
+    EXPECT_TRUE(station->getPauseLayer()->isVisible());
+    EXPECT_TRUE(paused(station));
+    EXPECT_TRUE(paused(station->getWindowBg()));
+    EXPECT_FALSE(paused(station->getWindowBgNext()));
+    const float landscapeX = station->getWindowBg()->getPositionX();
+    const float canX = can->getPositionX();
+    const float ridingX = riding->getPositionX();
+    stepSeconds(10.f);
+    EXPECT_EQ(station->getGuestCount(), guests);
+    EXPECT_FLOAT_EQ(station->getWindowBg()->getPositionX(), landscapeX);
+    EXPECT_FLOAT_EQ(can->getPositionX(), canX);
+    EXPECT_FLOAT_EQ(riding->getPositionX(), ridingX);
+
+    tapOn(item(PBase::kMenuTag));
+    stepSeconds(0.5f);
+    EXPECT_FALSE(station->getPauseLayer()->isVisible());
+    EXPECT_FALSE(paused(station));
+    EXPECT_FALSE(paused(station->getWindowBg()));
+    EXPECT_LT(station->getWindowBg()->getPositionX(), landscapeX);
+    EXPECT_GT(can->getPositionX(), canX);
+    EXPECT_GT(riding->getPositionX(), ridingX);
+    stepSeconds(5.f);
+    EXPECT_GT(station->getGuestCount(), guests);
+}
+
+TEST_F(PBaseMenuTest, HomeAsksOnceAndNoPlaysOn) {
+    enter();
+    openMenu();
+    tapOn(item(PBase::kHomeTag));
+    ZVModalDialog* dialog = station->getReturnDialog();
+    ASSERT_NE(dialog, nullptr);
+    stepSeconds(0.8f);
+    station->onButtonClick(item(PBase::kHomeTag));
+    EXPECT_EQ(station->getReturnDialog(), dialog);
+
+    tapOn(station->getReturnDialogJson()->getSubNodeByKey("buttonNo"));
+    EXPECT_EQ(station->getReturnDialog(), nullptr);
+    EXPECT_EQ(countEffect("close"), 1u);
+    stepSeconds(0.8f);
+    EXPECT_FALSE(station->getPopupMenu()->isOpened());
+    EXPECT_FALSE(station->getPauseLayer()->isVisible());
+    EXPECT_FALSE(paused(station));
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), scene());
+}
+
+TEST_F(PBaseMenuTest, YesLeavesForHome) {
+    enter();
+    openMenu();
+    tapOn(item(PBase::kHomeTag));
+    stepSeconds(0.8f);
+    tapOn(station->getReturnDialogJson()->getSubNodeByKey("buttonYes"));
+    stepSeconds(1.f);
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getName(), "Welcome");
+}
+
+// The photo has the watermark and no veil; the menu waits hidden until the preview closes.
+TEST_F(PBaseMenuTest, CameraShowsThePreviewAndCloseBringsTheMenuBack) {
+    enter();
+    takePhoto();
+    ASSERT_TRUE(preview()->isShowing());
+    EXPECT_EQ(countEffect("camera"), 1u);
+    EXPECT_FALSE(station->getPopupMenu()->isVisible());
+    EXPECT_TRUE(station->getPauseLayer()->isVisible()) << "the veil is back under the preview";
+    for (eng::Node* child : station->getChildren()) EXPECT_NE(child->getZOrder(), PBase::kWatermarkZOrder);
+    ASSERT_NE(TQUtils::getLastScreenShotImage(), nullptr);
+
+    tapOn(preview()->getCloseButton());
+    EXPECT_FALSE(preview()->isShowing());
+    EXPECT_TRUE(station->getPopupMenu()->isVisible());
+}
+
+// The back key clicks the home item: with the preview up it closes the preview, and no
+// confirmation opens unseen beneath it.
+TEST_F(PBaseMenuTest, BackKeyClosesThePreviewFirst) {
+    enter();
+    takePhoto();
+    station->getPopupMenu()->keyBackClicked();
+    EXPECT_FALSE(preview()->isShowing());
+    EXPECT_EQ(station->getReturnDialog(), nullptr);
+    EXPECT_TRUE(station->getPopupMenu()->isVisible());
+    station->getPopupMenu()->keyBackClicked();
+    EXPECT_NE(station->getReturnDialog(), nullptr);
+}
+
+// The album button keeps its own throttle: saving right after the photo counts, a second save
+// within 3 s does not, and a second photo within 3 s is not taken.
+TEST_F(PBaseMenuTest, CameraAndAlbumHaveTheirOwnThrottles) {
+    enter();
+    takePhoto();
+    tapOn(shareButton(PBase::kPhotosTag));
+    EXPECT_EQ(hostCalls(HostAction::AddToGallery), 1u);
+    EXPECT_EQ(hostCalls(HostAction::MessageBox), 1u);
+    tapOn(shareButton(PBase::kPhotosTag));
+    EXPECT_EQ(hostCalls(HostAction::AddToGallery), 1u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folders / "album"),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    tapOn(preview()->getCloseButton());
+    tapOn(item(PBase::kCameraTag));
+    EXPECT_FALSE(preview()->isShowing()) << "a photo within 3 s of the last";
+    stepSeconds(3.f);
+    tapOn(item(PBase::kCameraTag));
+    EXPECT_TRUE(preview()->isShowing());
+}
+
+TEST_F(PBaseMenuTest, SharingSendsThePictureOrNothing) {
+    enter();
+    takePhoto();
+    tapOn(shareButton(PBase::kEmailTag));
+    ASSERT_EQ(hostCalls(HostAction::SendEMail), 1u);
+    const std::string mail = host.calls().back().parameter;
+    EXPECT_EQ(mail.rfind("|Yumbly!|Look at the best app for you!\n\nIt's the most fun Kids game.\n\n", 0),
+              0u);
+    const std::string attachment = folders / "tmp/screenshot.jpg";
+    EXPECT_EQ(mail.substr(mail.size() - attachment.size()), attachment);
+    EXPECT_TRUE(std::filesystem::exists(attachment));
+    tapOn(shareButton(PBase::kSocialTag));
+    EXPECT_EQ(hostCalls(HostAction::UploadPhoto), 1u);
+
+    // Without a temporary folder nothing is written, so nothing is sent.
+    host.setAnswer(HostAction::TemporaryFolder, "");
+    LogCapture log;
+    tapOn(shareButton(PBase::kEmailTag));
+    tapOn(shareButton(PBase::kSocialTag));
+    EXPECT_EQ(hostCalls(HostAction::SendEMail), 1u);
+    EXPECT_EQ(hostCalls(HostAction::UploadPhoto), 1u);
+    EXPECT_EQ(log.count("not sent"), 1u);
+    EXPECT_EQ(log.count("nothing is uploaded"), 1u);
+}
+
+// A bonus due while the preview is up waits for it to close, so no dialog swallows its touches unseen.
+TEST_F(PBaseMenuTest, DailyBonusWaitsForThePreview) {
+    setDate("20260501");
+    enter();
+    takePhoto();
+    station->checkDailyBonus();
+    auto bonusShown = [this] {
+        for (eng::Node* child : station->getChildren()) {
+            if (auto* dialog = dynamic_cast<ZVModalDialog*>(child)) {
+                if (dynamic_cast<DailyBonus*>(dialog->getContent())) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(bonusShown());
+    tapOn(preview()->getCloseButton());
+    EXPECT_TRUE(bonusShown());
+}
+
+// --- The carriage lock ---
+
+TEST_F(PBaseMenuTest, StationNeverLockedHasNoOverlay) {
+    enter(1);
+    EXPECT_FALSE(station->isTrainLocked());
+    EXPECT_EQ(station->getTrainLockedLayer(), nullptr);
+}
+
+TEST_F(PBaseMenuTest, LockedCarriageIsCoveredAndItsHomeItemLeavesAtOnce) {
+    enter(TestStation::kLockedSceneNo);
+    ASSERT_TRUE(station->isTrainLocked());
+    TQLayer* lock = station->getTrainLockedLayer();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getZOrder(), PBase::kTrainLockedZOrder);
+    openMenu();
+    tapOn(item(PBase::kHomeTag));
+    EXPECT_EQ(station->getReturnDialog(), nullptr);
+    stepSeconds(1.f);
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getName(), "Welcome");
+}
+
+TEST_F(PBaseMenuTest, OverlayGoesOnceTheCarriageIsBought) {
+    enter(TestStation::kLockedSceneNo);
+    ASSERT_NE(station->getTrainLockedLayer(), nullptr);
+    station->onStoreCallback(nullptr, 0);
+    EXPECT_NE(station->getTrainLockedLayer(), nullptr) << "closed without buying";
+    ASSERT_TRUE(Common::setUnlocked(Common::getTrainLockKey(TestStation::kLockedSceneNo)));
+    station->onStoreCallback(nullptr, 0);
+    EXPECT_EQ(station->getTrainLockedLayer(), nullptr);
+    EXPECT_FALSE(station->isTrainLocked());
+}
+
+}  // namespace
