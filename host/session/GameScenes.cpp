@@ -3,6 +3,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/SceneRegistry.h"
 #include "app/Splash.h"
+#include "game/home/StoreShowcase.h"
 #include "game/home/Welcome.h"
 #include "game/stations/P001.h"
 #include "game/stations/P008.h"
@@ -15,6 +16,7 @@ void registerGameScenes() {
     SceneRegistry::registerScene(Welcome::kSceneName, &Welcome::scene);
     SceneRegistry::registerScene("P001", &P001::scene);
     SceneRegistry::registerScene("P008", &P008::scene);
+    SceneRegistry::registerScene(StoreShowcase::kSceneName, &StoreShowcase::scene);
     // The other stations join once they exist.
 }
 

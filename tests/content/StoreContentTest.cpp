@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/ContentContract.h"
+
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +68,15 @@ bool isSettingsKey(const std::string& flag) {
     return false;
 }
 
+const nlohmann::json* findWidget(const nlohmann::json& widget, const std::string& name) {
+    if (widget.value("options", nlohmann::json::object()).value("name", "") == name) return &widget;
+    const auto children = widget.find("children");  // by reference: the answer points into the document
+    if (children == widget.end()) return nullptr;
+    for (const nlohmann::json& child : *children)
+        if (const nlohmann::json* found = findWidget(child, name)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 // Seven carriage locks share their flag with the store item that opens them (goods 8 + n);
@@ -90,4 +104,30 @@ TEST(StoreContent, LockTableHasEveryKeyWithItsOwnOrSharedFlag) {
         EXPECT_EQ(entry->second.lock, table.at(opener).lock) << key;
     }
     for (const auto& [key, entry] : table) EXPECT_TRUE(isPositiveWholeNumber(entry.lock)) << key;
+}
+
+// The store reads its gold total, close button and strip by name, and each item's price from the
+// title of its gold button inside the strip.
+TEST(StoreContent, LayoutHasEveryNodeAndAWholePriceOnEachGoldButton) {
+    std::vector<std::string> buttons;
+    for (int goods = 1; goods <= 15; ++goods) buttons.push_back(threeDigits("yellowButton", goods));
+    ContentContract contract(YUMBLY_RESOURCES_DIR);
+    contract.nodes("food/Store.json", {"lblGold", "buttonClose", "frame_goods"})
+        .nodes("food/Store.json", buttons);
+    EXPECT_TRUE(contract.check());
+
+    std::ifstream in(std::string(YUMBLY_RESOURCES_DIR) + "/food/Store.json", std::ios::binary);
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(document.is_object());
+    const nlohmann::json* frame = findWidget(document["widgetTree"], "frame_goods");
+    ASSERT_NE(frame, nullptr);
+    for (const std::string& name : buttons) {
+        const nlohmann::json* button = findWidget(*frame, name);
+        ASSERT_NE(button, nullptr) << name << " is not inside frame_goods";
+        EXPECT_EQ((*button)["classname"], "Button") << name;
+        const nlohmann::json& options = (*button)["options"];
+        EXPECT_TRUE(isPositiveWholeNumber(options.value("text", "")))
+            << name << ": " << options.value("text", "");
+        EXPECT_TRUE(options.contains("disabledData")) << name << " has no greyed look";
+    }
 }

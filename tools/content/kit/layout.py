@@ -50,8 +50,15 @@ def box(name, x, y, width, height, **common):
     return image(name, BLANK, x, y, scale=(float(width), float(height)), **common)
 
 
-def button(name, normal, pressed, x, y, **common):
+def button(name, normal, pressed, x, y, disabled=None, title=None, title_size=20, title_colour=(255, 255, 255),
+           font="Arial", **common):
+    """A button; `disabled` is its greyed look, `title` the text the button shows on itself."""
     extra = {"normalData": {"path": normal}, "pressedData": {"path": pressed}}
+    if disabled:
+        extra["disabledData"] = {"path": disabled}
+    if title is not None:
+        extra.update(text=title, fontName=font, fontSize=title_size, textColorR=title_colour[0],
+                     textColorG=title_colour[1], textColorB=title_colour[2])
     return _widget("Button", name, x, y, extra, None, **common)
 
 
