@@ -7,6 +7,7 @@
 #include "host/HostOptions.h"
 #include "host/LayoutViewer.h"
 #include "host/scripted/DrivenRun.h"
+#include "host/scripted/FrameStatsLog.h"
 #include "host/session/GameSession.h"
 #include "host/session/HostAnswerThread.h"
 #include "host/session/Screenshot.h"
@@ -42,12 +43,15 @@ int runHeadless(const HostOptions& given) {
         if (session.start(config, options.width, options.height) &&
             (options.layout.empty() || viewer.show(options.layout)) &&
             (options.animation.empty() || viewer.playAnimation(options.animation))) {
-            code = runDriven(session, options, [&session] {
+            FrameStatsLog stats(stdout);
+            code = runDriven(session, options, [&session, &stats, &options] {
                 // Host answers given so far belong to this frame, as they would on a device.
                 session.answers().drain();
                 session.stepFrame(1.f / 60.f);
+                if (options.stats) stats.afterFrame();
                 return true;
             });
+            if (options.stats) stats.printSummary();
             if (options.dump) viewer.printRegistry(stdout);
             if (!options.shot.empty() && !saveScreenshot(*context, options.shot)) code = 2;
         }

@@ -104,6 +104,8 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             options.shot = value;
         } else if (arg == "--dump") {
             options.dump = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--draw-every") {
             if (!needsValue()) return false;
             if (!parseInt(value, 0, INT_MAX, number)) return fail("--draw-every needs a frame count");
@@ -144,6 +146,7 @@ const char* hostUsage() {
     return "usage: yumbly [--headless] [--scene NAME] [--script FILE] [--frames N] [--monkey N] [--seed S]\n"
            "              [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT] [--set KEY=VALUE ...]\n"
            "              [--layout FILE [--animation NAME|all] [--dump]] [--shot OUT.png] [--draw-every N]\n"
+           "              [--stats]\n"
            "Without --headless the game opens a window when a display is available.\n"
            "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n"
            "--layout shows one layout document or plist node tree alone (--dump lists its names and\n"
@@ -151,7 +154,8 @@ const char* hostUsage() {
            "saves the last frame.\n"
            "Headless scripted, monkey and counted runs draw the frames they take pictures of and every\n"
            "Nth frame besides (--draw-every, default 60; 1 draws all, 0 only the pictures).\n"
-           "--set writes a setting into the store before the game starts (repeatable).\n";
+           "--set writes a setting into the store before the game starts (repeatable).\n"
+           "--stats prints each headless frame's draw calls, culled quads and CPU times, then a summary.\n";
 }
 
 }  // namespace host

@@ -3,6 +3,9 @@
 // batching) and GL (submitting the batch and waiting for the software rasteriser), the
 // draw calls, and heap allocations (goal: none per sprite per frame). Sprites come from
 // one picture, or from eight pictures of one sheet (still one texture: one draw call).
+// engine_ms is the engine's own main-thread CPU per frame (update, visit, batching, vertex
+// writing), apart from the GL driver's; nearest=1 samples the sheet with nearest filtering, as
+// simpler renderers do, so figures compare like for like.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +18,7 @@
 
 #include "bench/engine_core/AllocationCounter.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/CpuTime.h"
 #include "engine/platform/headless/HeadlessGLContext.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -38,7 +42,7 @@ eng::HeadlessGLContext* context() {
 }
 
 // `count` pictures side by side, each its own colour with a transparent border.
-eng::Texture2D* makeSheet(int count) {
+eng::Texture2D* makeSheet(int count, bool nearest) {
     int width = kPictureWidth * count;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * kPictureHeight * 4);
     for (int y = 0; y < kPictureHeight; ++y) {
@@ -54,6 +58,7 @@ eng::Texture2D* makeSheet(int count) {
     }
     eng::Texture2D* texture = eng::Texture2D::createWithImage(
         eng::Image::createWithRawData(pixels.data(), width, kPictureHeight, true));
+    if (nearest) texture->setAliasTexParameters();
     texture->retain();
     return texture;
 }
@@ -65,9 +70,9 @@ struct Bunny {
 
 class BunnyField {
 public:
-    BunnyField(int count, int pictures) : m_scene(eng::Scene::create()) {
+    BunnyField(int count, int pictures, bool nearest) : m_scene(eng::Scene::create()) {
         m_scene->retain();
-        eng::Texture2D* sheet = makeSheet(pictures);
+        eng::Texture2D* sheet = makeSheet(pictures, nearest);
         std::mt19937 random(7);
         std::uniform_real_distribution<float> unit(0.f, 1.f);
         m_bunnies.reserve(static_cast<size_t>(count));
@@ -108,10 +113,12 @@ double millisSince(std::chrono::steady_clock::time_point start) {
 
 struct FrameTimes {
     double updateMs = 0, visitMs = 0, glMs = 0;
+    int64_t engineCpuMicros = 0;  // main thread, outside the GL driver
 };
 
 void drawFrame(BunnyField& field, FrameTimes& times) {
     eng::Renderer* renderer = eng::Renderer::getInstance();
+    int64_t cpuStart = eng::threadCpuMicros();
     auto start = std::chrono::steady_clock::now();
     field.update();
     times.updateMs += millisSince(start);
@@ -124,8 +131,10 @@ void drawFrame(BunnyField& field, FrameTimes& times) {
 
     start = std::chrono::steady_clock::now();
     renderer->endFrame();
+    int64_t cpuEnd = eng::threadCpuMicros();
     glFinish();
     times.glMs += millisSince(start);
+    times.engineCpuMicros += cpuEnd - cpuStart - renderer->getLastFrameStats().glMicros;
 }
 
 void BM_Sprites(benchmark::State& state) {
@@ -133,7 +142,7 @@ void BM_Sprites(benchmark::State& state) {
         state.SkipWithError("no headless GL context");
         return;
     }
-    BunnyField field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    BunnyField field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     FrameTimes warmUp;  // the first frame grows the renderer's buffers
     drawFrame(field, warmUp);
     FrameTimes times;
@@ -147,18 +156,23 @@ void BM_Sprites(benchmark::State& state) {
     state.counters["update_ms"] = benchmark::Counter(times.updateMs, perFrame);
     state.counters["visit_ms"] = benchmark::Counter(times.visitMs, perFrame);
     state.counters["gl_ms"] = benchmark::Counter(times.glMs, perFrame);
+    state.counters["engine_ms"] =
+        benchmark::Counter(static_cast<double>(times.engineCpuMicros) / 1000.0, perFrame);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["quads"] = stats.quads;
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), perFrame);
 }
 
-// Arguments: sprites, pictures (1: one texture of one picture; 8: a sheet of eight).
+// Arguments: sprites, pictures (1: one texture of one picture; 8: a sheet of eight), nearest
+// sampling (0: bilinear, as the game draws).
 BENCHMARK(BM_Sprites)
-    ->ArgNames({"sprites", "pictures"})
-    ->Args({10000, 1})
-    ->Args({10000, kSheetPictures})
-    ->Args({50000, 1})
-    ->Args({50000, kSheetPictures})
+    ->ArgNames({"sprites", "pictures", "nearest"})
+    ->Args({10000, 1, 0})
+    ->Args({10000, kSheetPictures, 0})
+    ->Args({10000, kSheetPictures, 1})
+    ->Args({50000, 1, 0})
+    ->Args({50000, kSheetPictures, 0})
+    ->Args({50000, kSheetPictures, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -33,23 +33,24 @@ Animate::~Animate() {
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    auto* sprite = dynamic_cast<Sprite*>(target);
-    if (!sprite) ENG_LOGE(kTag, "target is not a sprite (%s)", target ? target->getName().c_str() : "null");
+    m_sprite = dynamic_cast<Sprite*>(target);
+    if (!m_sprite) ENG_LOGE(kTag, "target is not a sprite (%s)", target ? target->getName().c_str() : "null");
     m_shownFrame = -1;
-    SpriteFrame* original = sprite && m_animation->getRestoreOriginalFrame() ? sprite->displayFrame() : nullptr;
+    SpriteFrame* original =
+        m_sprite && m_animation->getRestoreOriginalFrame() ? m_sprite->displayFrame() : nullptr;
     assignRetained(m_originalFrame, original);
 }
 
 void Animate::stop() {
-    auto* sprite = dynamic_cast<Sprite*>(getTarget());
-    if (sprite && m_originalFrame) sprite->setDisplayFrame(m_originalFrame);
+    if (m_sprite && m_originalFrame) m_sprite->setDisplayFrame(m_originalFrame);
     if (m_originalFrame) m_originalFrame->release();
     m_originalFrame = nullptr;
+    m_sprite = nullptr;
     ActionInterval::stop();
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(getTarget());
+    Sprite* sprite = m_sprite;
     if (!sprite) return;
     const auto& frames = m_animation->getFrames();
     float loops = static_cast<float>(std::max(1u, m_animation->getLoops()));

@@ -5,6 +5,7 @@
 namespace eng {
 
 class Animation;
+class Sprite;
 class SpriteFrame;
 
 // Plays an animation on a sprite: its duration is the animation's loops times one loop.
@@ -30,6 +31,7 @@ public:
 private:
     Animation* m_animation = nullptr;       // retained
     SpriteFrame* m_originalFrame = nullptr;  // retained while running with restore
+    Sprite* m_sprite = nullptr;              // the target as a sprite, while running (the action retains it)
     int m_shownFrame = -1;
 };
 

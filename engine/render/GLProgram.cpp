@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/GLStateCache.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
@@ -62,6 +63,7 @@ GLProgram* GLProgram::create(const char* vertexSource, const char* fragmentSourc
 }
 
 GLProgram::~GLProgram() {
+    Renderer::willDelete(this);
     if (m_vertexShader) glDeleteShader(m_vertexShader);
     if (m_fragmentShader) glDeleteShader(m_fragmentShader);
     if (m_program) GLStateCache::deleteProgram(m_program);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/base/CpuTime.h"
 #include "engine/base/Log.h"
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLStateCache.h"
@@ -22,8 +23,12 @@ constexpr uint32_t kAllAttribs = 0x7;
 
 Renderer* g_instance = nullptr;
 
-void releaseIfSet(Ref* object) {
-    if (object) object->release();
+Rect intersection(const Rect& a, const Rect& b) {
+    float minX = std::max(a.getMinX(), b.getMinX());
+    float minY = std::max(a.getMinY(), b.getMinY());
+    float maxX = std::min(a.getMaxX(), b.getMaxX());
+    float maxY = std::min(a.getMaxY(), b.getMaxY());
+    return {minX, minY, std::max(0.f, maxX - minX), std::max(0.f, maxY - minY)};
 }
 
 template <typename Index>
@@ -56,30 +61,45 @@ void Renderer::destroyInstance() {
 
 Renderer::~Renderer() {
     m_pending.clear();
-    setBatchKey({});
     if (m_vertexBuffer) glDeleteBuffers(1, &m_vertexBuffer);
     if (m_indexBuffer) glDeleteBuffers(1, &m_indexBuffer);
 }
 
+void Renderer::willDelete(const Ref* textureOrProgram) {
+    if (!g_instance || g_instance->m_pending.empty()) return;
+    const BatchKey& key = g_instance->m_batchKey;
+    if (textureOrProgram == key.texture || textureOrProgram == key.program) g_instance->flush();
+}
+
 void Renderer::beginFrame(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize) {
+    beginFrame(framebuffer, viewportPx, viewSize, viewportPx.size);
+}
+
+void Renderer::beginFrame(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize,
+                          const Size& framebufferPx) {
     flush();
     m_targets.clear();
     m_scissors.clear();
     m_stats = {};
+    m_lastDrawnTexture = nullptr;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    m_targets.push_back({framebuffer, viewportPx, viewSize, 0});
+    Rect visible = framebufferPx.width > 0.f && framebufferPx.height > 0.f
+                       ? intersection(viewportPx, Rect(0.f, 0.f, framebufferPx.width, framebufferPx.height))
+                       : viewportPx;
+    m_targets.push_back({framebuffer, viewportPx, visible, viewSize, 0});
     applyTarget(m_targets.back());
 }
 
 void Renderer::endFrame() {
     flush();
     m_lastStats = m_stats;
+    ++m_framesEnded;
 }
 
 void Renderer::pushTarget(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize) {
     flush();
-    m_targets.push_back({framebuffer, viewportPx, viewSize, m_scissors.size()});
+    m_targets.push_back({framebuffer, viewportPx, viewportPx, viewSize, m_scissors.size()});
     applyTarget(m_targets.back());
 }
 
@@ -102,6 +122,22 @@ void Renderer::applyTarget(const Target& target) {
                static_cast<GLsizei>(std::lround(target.viewport.size.height)));
     m_projection = Mat4::ortho(0.f, target.viewSize.width, 0.f, target.viewSize.height);
     applyScissor();
+}
+
+// The visible pixels (narrowed by the scissor) in the world coordinates quads arrive in.
+void Renderer::updateCullRect() {
+    if (m_targets.empty()) return;
+    const Target& target = m_targets.back();
+    Rect pixels = isScissorActive() ? intersection(target.visible, m_scissors.back()) : target.visible;
+    float scaleX = target.viewport.size.width / target.viewSize.width;
+    float scaleY = target.viewport.size.height / target.viewSize.height;
+    if (!(scaleX > 0.f) || !(scaleY > 0.f)) {
+        m_cullRect = {};
+        return;
+    }
+    m_cullRect = {(pixels.origin.x - target.viewport.origin.x) / scaleX,
+                  (pixels.origin.y - target.viewport.origin.y) / scaleY, pixels.size.width / scaleX,
+                  pixels.size.height / scaleY};
 }
 
 void Renderer::clear(const Color4F& color) {
@@ -134,17 +170,37 @@ Image* Renderer::readPixels(int x, int y, int widthPx, int heightPx) {
 void Renderer::submitQuads(Texture2D* texture, GLProgram* program, BlendFunc blend, const V3F_C4B_T2F_Quad* quads,
                            size_t count) {
     if (!quads || count == 0 || !program) return;
+    if (isOutsideView(quads, count)) {
+        ++m_stats.culled;
+        return;
+    }
     BatchKey key{texture, program, blend};
     if (!m_pending.empty() && !(key == m_batchKey)) flush();
-    if (m_pending.empty()) setBatchKey(key);
+    if (m_pending.empty()) m_batchKey = key;
     m_pending.insert(m_pending.end(), quads, quads + count);
+}
+
+// One bounding box over all the quads: a submission is left out only when none of it shows.
+bool Renderer::isOutsideView(const V3F_C4B_T2F_Quad* quads, size_t count) const {
+    if (m_targets.empty()) return false;
+    float minX = quads[0].bl.x, maxX = minX, minY = quads[0].bl.y, maxY = minY;
+    for (size_t i = 0; i < count; ++i) {
+        for (const V3F_C4B_T2F* corner : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr}) {
+            minX = std::min(minX, corner->x);
+            maxX = std::max(maxX, corner->x);
+            minY = std::min(minY, corner->y);
+            maxY = std::max(maxY, corner->y);
+        }
+    }
+    return maxX <= m_cullRect.getMinX() || minX >= m_cullRect.getMaxX() || maxY <= m_cullRect.getMinY() ||
+           minY >= m_cullRect.getMaxY();
 }
 
 void Renderer::flush() {
     if (m_pending.empty()) return;
     draw(m_batchKey, m_pending.data(), m_pending.size());
     m_pending.clear();
-    setBatchKey({});
+    m_batchKey = {};
 }
 
 void Renderer::drawQuadsNow(Texture2D* texture, GLProgram* program, BlendFunc blend, const V3F_C4B_T2F_Quad* quads,
@@ -152,16 +208,6 @@ void Renderer::drawQuadsNow(Texture2D* texture, GLProgram* program, BlendFunc bl
     flush();
     if (!quads || count == 0 || !program) return;
     draw({texture, program, blend}, quads, count);
-}
-
-// Pending batches keep their texture and program alive: a node may drop its texture
-// (a label re-rendering) before the batch it joined is drawn.
-void Renderer::setBatchKey(const BatchKey& key) {
-    if (key.texture) key.texture->retain();
-    if (key.program) key.program->retain();
-    releaseIfSet(m_batchKey.texture);
-    releaseIfSet(m_batchKey.program);
-    m_batchKey = key;
 }
 
 void Renderer::ensureBuffers(size_t quadCount) {
@@ -188,6 +234,9 @@ void Renderer::ensureBuffers(size_t quadCount) {
 }
 
 void Renderer::draw(const BatchKey& key, const V3F_C4B_T2F_Quad* quads, size_t count) {
+    int64_t start = threadCpuMicros();
+    if (key.texture != m_lastDrawnTexture) ++m_stats.textureSwitches;
+    m_lastDrawnTexture = key.texture;
     ensureBuffers(count);
     key.program->setUniformsForBuiltins(m_projection);
     GLStateCache::bindTexture(0, key.texture ? key.texture->getName() : 0);
@@ -212,22 +261,14 @@ void Renderer::draw(const BatchKey& key, const V3F_C4B_T2F_Quad* quads, size_t c
     }
     m_stats.quads += static_cast<unsigned>(count);
     m_stats.vertices += static_cast<unsigned>(count * 4);
+    m_stats.glMicros += threadCpuMicros() - start;
 }
 
 void Renderer::pushScissor(const Rect& worldRect) { pushScissorPixels(worldToPixels(worldRect)); }
 
 void Renderer::pushScissorPixels(const Rect& pixelRect) {
     flush();
-    Rect clip = pixelRect;
-    if (isScissorActive()) {
-        const Rect& outer = m_scissors.back();
-        float minX = std::max(clip.getMinX(), outer.getMinX());
-        float minY = std::max(clip.getMinY(), outer.getMinY());
-        float maxX = std::min(clip.getMaxX(), outer.getMaxX());
-        float maxY = std::min(clip.getMaxY(), outer.getMaxY());
-        clip = {minX, minY, std::max(0.f, maxX - minX), std::max(0.f, maxY - minY)};
-    }
-    m_scissors.push_back(clip);
+    m_scissors.push_back(isScissorActive() ? intersection(pixelRect, m_scissors.back()) : pixelRect);
     applyScissor();
 }
 
@@ -249,6 +290,7 @@ bool Renderer::isScissorActive() const {
 Rect Renderer::getScissorPixels() const { return isScissorActive() ? m_scissors.back() : Rect(); }
 
 void Renderer::applyScissor() {
+    updateCullRect();
     if (!isScissorActive()) {
         GLStateCache::enableScissor(false);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -12,13 +13,17 @@ namespace eng {
 
 class GLProgram;
 class Image;
+class Ref;
 class Texture2D;
 
-// Draw calls, quads and vertices sent to GL.
+// What a frame sent to GL, and what it left out.
 struct RenderStats {
     unsigned drawCalls = 0;
     unsigned quads = 0;
     unsigned vertices = 0;
+    unsigned culled = 0;           // submissions (a node's quads) wholly outside the view, not drawn
+    unsigned textureSwitches = 0;  // draw calls whose texture differs from the previous call's
+    int64_t glMicros = 0;          // main-thread CPU time spent in GL draw calls and uploads of quads
 };
 
 // The batching renderer. Nodes hand it quads in world (design) coordinates while they
@@ -29,7 +34,9 @@ struct RenderStats {
 //   - a scissor rectangle is pushed or popped,
 //   - a render target is pushed or popped, the target is cleared or read back,
 //   - the frame ends.
-// Counters cover the frame since beginFrame().
+// Quads wholly outside the view (the current target's visible pixels, narrowed by the
+// scissor) are left out and counted as culled; what is drawn, and in which order, stays
+// the same. Counters cover the frame since beginFrame().
 class Renderer {
 public:
     static Renderer* getInstance();
@@ -40,6 +47,8 @@ public:
     // Starts a frame drawing into `framebuffer`: the design box (0, 0)-(viewSize) fills
     // `viewportPx` (which may reach past the framebuffer). Resets the counters.
     void beginFrame(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize);
+    // The same, with the framebuffer's size, so what the viewport leaves past its edges is culled.
+    void beginFrame(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize, const Size& framebufferPx);
     // Flushes and keeps the frame's counters as the last frame's.
     void endFrame();
     // Draws into another framebuffer until popTarget(); starts without a scissor.
@@ -76,6 +85,12 @@ public:
     // --- Counters -----------------------------------------------------------------
     const RenderStats& getFrameStats() const { return m_stats; }
     const RenderStats& getLastFrameStats() const { return m_lastStats; }
+    // Frames ended so far (a screenshot's extra drawing counts as one).
+    uint64_t getFramesEnded() const { return m_framesEnded; }
+
+    // A texture or program about to be deleted: a pending batch that uses it is drawn first.
+    // Batches hold no references, so nothing is retained per batch.
+    static void willDelete(const Ref* textureOrProgram);
 
     ~Renderer();
 
@@ -83,6 +98,7 @@ private:
     struct Target {
         unsigned framebuffer;
         Rect viewport;
+        Rect visible;        // pixels of the viewport that land on the framebuffer
         Size viewSize;
         size_t scissorBase;  // scissor stack depth when the target was pushed
     };
@@ -99,13 +115,16 @@ private:
     void applyTarget(const Target& target);
     void applyScissor();
     void ensureBuffers(size_t quadCount);
-    void setBatchKey(const BatchKey& key);
+    void updateCullRect();
+    bool isOutsideView(const V3F_C4B_T2F_Quad* quads, size_t count) const;
     void draw(const BatchKey& key, const V3F_C4B_T2F_Quad* quads, size_t count);
 
     std::vector<Target> m_targets;
     std::vector<Rect> m_scissors;
     Mat4 m_projection;
     BatchKey m_batchKey;
+    Rect m_cullRect;                           // world rectangle of the current target's visible pixels
+    const Texture2D* m_lastDrawnTexture = nullptr;  // compared only, never dereferenced
     std::vector<V3F_C4B_T2F_Quad> m_pending;  // keeps its capacity from frame to frame
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
@@ -114,6 +133,7 @@ private:
     bool m_buffersChecked = false;
     RenderStats m_stats;
     RenderStats m_lastStats;
+    uint64_t m_framesEnded = 0;
 };
 
 }  // namespace eng

@@ -5,12 +5,14 @@
 #include "engine/base/Log.h"
 #include "engine/render/GLStateCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
 namespace {
 
 constexpr const char* kTag = "Texture2D";
+size_t g_textureBytes = 0;  // textures live on the main thread only
 
 bool isPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
@@ -68,12 +70,22 @@ bool Texture2D::init(const uint8_t* rgba, PixelFormat format, int widthPx, int h
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, layout, widthPx, heightPx, 0, layout, type, rgba);
     setTexParameters({GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE});
+    g_textureBytes += byteSize();
     return true;
 }
 
 Texture2D::~Texture2D() {
+    Renderer::willDelete(this);
+    g_textureBytes -= byteSize();
     if (m_name) GLStateCache::deleteTexture(m_name);
 }
+
+size_t Texture2D::byteSize() const {
+    size_t pixels = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+    return m_format == PixelFormat::RGBA8888 ? pixels * 4 : pixels * 2;
+}
+
+size_t Texture2D::getTotalBytes() { return g_textureBytes; }
 
 bool Texture2D::updateWithData(const uint8_t* rgba, int x, int y, int widthPx, int heightPx) {
     if (!rgba || m_format != PixelFormat::RGBA8888 || x < 0 || y < 0 || widthPx <= 0 || heightPx <= 0 ||

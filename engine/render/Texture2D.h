@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
@@ -45,6 +46,10 @@ public:
     void setAntiAliasTexParameters();  // linear filtering
     void setAliasTexParameters();      // nearest filtering
     const TexParams& getTexParameters() const { return m_params; }
+
+    // Bytes of pixel storage this texture holds, and all textures alive together hold.
+    size_t byteSize() const;
+    static size_t getTotalBytes();
 
     ~Texture2D() override;
 

@@ -3,6 +3,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/base/CpuTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -130,12 +131,16 @@ void Director::stepFrame(float dt) {
 }
 
 void Director::frame(float dt) {
+    int64_t start = threadCpuMicros();
     m_deltaTime = dt;
     if (!m_paused) m_scheduler->update(dt);
     if (m_nextScene) setNextScene();
+    int64_t updated = threadCpuMicros();
     if (m_drawHook) m_drawHook(m_runningScene);
+    int64_t drawn = threadCpuMicros();
     ++m_totalFrames;
     AutoreleasePool::current().clear();
+    m_lastFrameTimes = {updated - start, drawn - updated, threadCpuMicros() - start};
 }
 
 void Director::pause() {

@@ -12,6 +12,13 @@ class ActionManager;
 class Scene;
 class Scheduler;
 
+// Main-thread CPU time of one frame, in microseconds.
+struct FrameTimes {
+    int64_t update = 0;  // scheduler update and scene change
+    int64_t draw = 0;    // the draw hook (visit, GL submission, present)
+    int64_t total = 0;   // the whole frame, autorelease drain included
+};
+
 // The frame loop and the scene being shown.
 //
 // One frame: scheduler update(dt) (actions first, then per-frame updates and timers;
@@ -54,6 +61,7 @@ public:
     double getAnimationInterval() const { return m_animationInterval; }
     float getDeltaTime() const { return m_deltaTime; }
     uint64_t getTotalFrames() const { return m_totalFrames; }
+    const FrameTimes& getLastFrameTimes() const { return m_lastFrameTimes; }
     // Called once per frame with the running scene (may be null) to draw and present it.
     void setDrawHook(std::function<void(Scene* runningScene)> hook) { m_drawHook = std::move(hook); }
 
@@ -93,6 +101,7 @@ private:
     int64_t m_lastFrameMicros = 0;
     float m_deltaTime = 0.f;
     uint64_t m_totalFrames = 0;
+    FrameTimes m_lastFrameTimes;
     std::function<void(Scene*)> m_drawHook;
     ResolutionPolicy m_policy = ResolutionPolicy::ExactFit;
     ViewGeometry m_view;

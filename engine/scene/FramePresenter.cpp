@@ -38,7 +38,9 @@ void FramePresenter::drawFrame(GLContext& context, Scene* scene, const Color4F& 
     TextureCache::getInstance()->processAsyncLoads();
     Director* director = Director::getInstance();
     Renderer* renderer = Renderer::getInstance();
-    renderer->beginFrame(context.getFramebuffer(), director->getViewport(), director->getWinSize());
+    renderer->beginFrame(context.getFramebuffer(), director->getViewport(), director->getWinSize(),
+                         Size(static_cast<float>(context.getWidthInPixels()),
+                              static_cast<float>(context.getHeightInPixels())));
     renderer->clear(clearColor);
     if (scene) scene->visit(*renderer, AffineTransform::identity());
     renderer->endFrame();

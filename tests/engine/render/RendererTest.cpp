@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/GLProgramCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderTestAssets.h"
@@ -20,6 +22,19 @@ protected:
         }
     }
     const eng::RenderStats& lastFrame() const { return eng::Renderer::getInstance()->getLastFrameStats(); }
+
+    // A white quad over the world rectangle, for driving the renderer by hand.
+    static eng::V3F_C4B_T2F_Quad quadOver(const eng::Rect& r) {
+        eng::V3F_C4B_T2F_Quad quad;
+        quad.bl = {r.getMinX(), r.getMinY(), 0.f, {255, 255, 255, 255}, 0.f, 1.f};
+        quad.br = {r.getMaxX(), r.getMinY(), 0.f, {255, 255, 255, 255}, 1.f, 1.f};
+        quad.tl = {r.getMinX(), r.getMaxY(), 0.f, {255, 255, 255, 255}, 0.f, 0.f};
+        quad.tr = {r.getMaxX(), r.getMaxY(), 0.f, {255, 255, 255, 255}, 1.f, 0.f};
+        return quad;
+    }
+    static eng::GLProgram* textured() {
+        return eng::GLProgramCache::getInstance()->getProgram(eng::GLProgramCache::kPositionTextureColor);
+    }
 };
 
 TEST_F(RendererTest, ThousandSpritesOfOneTextureTakeOneDrawCall) {
@@ -55,6 +70,70 @@ TEST_F(RendererTest, CountersCoverOneFrame) {
     stepFrame();
     stepFrame();
     EXPECT_EQ(lastFrame().quads, 3u);
+}
+
+TEST_F(RendererTest, SpritesWhollyOffScreenAreCulledAndThoseTouchingItDrawn) {
+    struct Case {
+        eng::Vec2 centre;  // of a 10 x 10 sprite
+        bool drawn;
+    };
+    const Case cases[] = {
+        {{-6, 300}, false}, {{-4, 300}, true},  {{1030, 300}, false}, {{1028, 300}, true},
+        {{500, -5}, false}, {{500, -4}, true},  {{500, 774}, false},  {{1020, 764}, true},
+        {{-50, -50}, false},
+    };
+    eng::Sprite* sprite = eng::Sprite::create(writeSolidPng(files, "a.png", 10, 10, kRed));
+    scene()->addChild(sprite);
+    for (const Case& c : cases) {
+        sprite->setPosition(c.centre);
+        stepFrame();
+        EXPECT_EQ(lastFrame().drawCalls, c.drawn ? 1u : 0u) << c.centre.x << ", " << c.centre.y;
+        EXPECT_EQ(lastFrame().culled, c.drawn ? 0u : 1u) << c.centre.x << ", " << c.centre.y;
+    }
+}
+
+TEST_F(RendererTest, CullingFollowsTheScissorAndWhatTheViewportLeavesPastTheFramebuffer) {
+    eng::Renderer* r = eng::Renderer::getInstance();
+    eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(writeSolidPng(files, "a.png", 4, 4, kRed));
+    auto submit = [&](const eng::Rect& world) {
+        eng::V3F_C4B_T2F_Quad quad = quadOver(world);
+        r->submitQuads(texture, textured(), eng::BlendFunc::ALPHA_PREMULTIPLIED, &quad, 1);
+    };
+    // Design 1024 x 768 filling 1024 x 960 pixels, cropped by a 1024 x 768 framebuffer: design
+    // y 76.8 to 691.2 shows.
+    r->beginFrame(context()->getFramebuffer(), eng::Rect(0, -96, 1024, 960), eng::Size(1024, 768),
+                  eng::Size(1024, 768));
+    submit({100, 0, 50, 70});
+    submit({100, 700, 50, 60});
+    EXPECT_EQ(r->getFrameStats().culled, 2u);
+    submit({100, 650, 50, 60});
+    r->pushScissor(eng::Rect(0, 300, 200, 100));
+    submit({300, 300, 50, 50});
+    EXPECT_EQ(r->getFrameStats().culled, 3u);
+    submit({150, 350, 100, 10});
+    r->popScissor();
+    submit({300, 300, 50, 50});
+    r->endFrame();
+    EXPECT_EQ(lastFrame().culled, 3u);
+    EXPECT_EQ(lastFrame().quads, 3u);
+}
+
+TEST_F(RendererTest, ATextureFreedWhileItsBatchWaitsIsDrawnFirst) {
+    std::vector<uint8_t> red(16 * 16 * 4, 0);
+    for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+    eng::Texture2D* texture = eng::Texture2D::createWithData(red.data(), eng::Texture2D::PixelFormat::RGBA8888, 16, 16);
+    texture->retain();
+    eng::AutoreleasePool::current().clear();
+    eng::Renderer* r = eng::Renderer::getInstance();
+    r->beginFrame(context()->getFramebuffer(), eng::Rect(0, 0, kWidth, kHeight), eng::Size(kWidth, kHeight));
+    r->clear({0.f, 0.f, 0.f, 1.f});
+    eng::V3F_C4B_T2F_Quad quad = quadOver({0, 0, kWidth, kHeight});
+    r->submitQuads(texture, textured(), eng::BlendFunc::ALPHA_PREMULTIPLIED, &quad, 1);
+    EXPECT_EQ(r->getFrameStats().drawCalls, 0u);
+    texture->release();
+    EXPECT_EQ(r->getFrameStats().drawCalls, 1u);
+    r->endFrame();
+    EXPECT_TRUE(near(readScreen()->getPixel(kWidth / 2, kHeight / 2), kRed));
 }
 
 TEST_F(RendererTest, NestedScissorsIntersectAndMapThroughTheViewport) {
