@@ -27,6 +27,7 @@ void PBase::initTrainLocked() {
     if (!isTrainLocked()) return;
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     trainLockedLayer = TQLayer::create();
+    trainLockedLayer->setName("trainLocked");  // for scripts
     trainLockedLayer->clickAble = true;
     trainLockedLayer->touchSwallowsTouches = true;
     trainLockedLayer->touchPriority = kLockLayerTouchPriority;

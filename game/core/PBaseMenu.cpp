@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
+#include "framework/skeleton/TQSkeletonAnimation.h"
 #include "game/core/DailyBonus.h"
 #include "game/core/Gold.h"
 #include "game/core/Model.h"
@@ -101,6 +102,7 @@ void PBase::initPauseLayer() {
         pause->addChild(paused);
     }
     pause->setVisible(false);
+    pause->setName("pauseLayer");  // for scripts
     addChild(pause, kPauseLayerZOrder, kPauseLayerTag);
 }
 
@@ -191,6 +193,8 @@ void PBase::setStationPaused(bool paused) {
         } else {
             customer->resumeSchedulerAndActionsWithModel();
         }
+        // The animal holds still too: its skeleton lies deeper than the layout's children.
+        apply(customer->getSkeleton());
     }
     apply(windowBg);
     // The copy waiting off screen has nothing running.

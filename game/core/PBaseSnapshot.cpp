@@ -35,6 +35,7 @@ constexpr ShareButton kShareButtons[] = {
 void PBase::initSnapshotLayer() {
     snapshotLayer = ZVSnapshotLayer::create();
     if (!snapshotLayer) return;
+    snapshotLayer->setName("snapshotLayer");  // for scripts
     snapshotLayer->setOnButtonClick(this, menu_selector(PBase::onButtonClick));
     snapshotLayer->addButton("button/snapshot/close.png", kSnapshotCloseTag, TO_SCALE_HEIGHT, 0, 0, nullptr,
                              nullptr, kShareTouchPriority);
