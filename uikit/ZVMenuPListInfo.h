@@ -18,8 +18,8 @@ public:
     std::string getMenuItemPath(int index) const;
     int getMenuItemCount(int index) const;
     int getMenuItemIndexByName(const std::string& name) const;  // -1 if none
-    bool haveSubMenuItems(int index) const;  // "subItems" present
-    bool haveBackButton(int index) const;    // "back" present, non-empty and true
+    bool haveSubMenuItems(int index) const;                     // "subItems" present
+    bool haveBackButton(int index) const;                       // "back" present, non-empty and true
     // The plist's folder, up to and including its last "/".
     const std::string& getMenuPath() const { return m_folder; }
 

@@ -12,26 +12,28 @@ using eng::EaseKind;
 
 // Index = tweenType - 1. The editor has no elastic out, elastic in-out or back in: 23 is back out.
 constexpr std::array<EaseKind, tqtween::kLastStandard> kStandard = {
-    EaseKind::SineIn,        EaseKind::SineOut,       EaseKind::SineInOut,        // 1-3
-    EaseKind::QuadraticIn,   EaseKind::QuadraticOut,  EaseKind::QuadraticInOut,   // 4-6
-    EaseKind::CubicIn,       EaseKind::CubicOut,      EaseKind::CubicInOut,       // 7-9
-    EaseKind::QuarticIn,     EaseKind::QuarticOut,    EaseKind::QuarticInOut,     // 10-12
-    EaseKind::QuinticIn,     EaseKind::QuinticOut,    EaseKind::QuinticInOut,     // 13-15
+    EaseKind::SineIn,        EaseKind::SineOut,        EaseKind::SineInOut,         // 1-3
+    EaseKind::QuadraticIn,   EaseKind::QuadraticOut,   EaseKind::QuadraticInOut,    // 4-6
+    EaseKind::CubicIn,       EaseKind::CubicOut,       EaseKind::CubicInOut,        // 7-9
+    EaseKind::QuarticIn,     EaseKind::QuarticOut,     EaseKind::QuarticInOut,      // 10-12
+    EaseKind::QuinticIn,     EaseKind::QuinticOut,     EaseKind::QuinticInOut,      // 13-15
     EaseKind::ExponentialIn, EaseKind::ExponentialOut, EaseKind::ExponentialInOut,  // 16-18
-    EaseKind::CircleIn,      EaseKind::CircleOut,     EaseKind::CircleInOut,      // 19-21
-    EaseKind::ElasticIn,     EaseKind::BackOut,       EaseKind::BackInOut,        // 22-24
-    EaseKind::BounceIn,      EaseKind::BounceOut,     EaseKind::BounceInOut,      // 25-27
+    EaseKind::CircleIn,      EaseKind::CircleOut,      EaseKind::CircleInOut,       // 19-21
+    EaseKind::ElasticIn,     EaseKind::BackOut,        EaseKind::BackInOut,         // 22-24
+    EaseKind::BounceIn,      EaseKind::BounceOut,      EaseKind::BounceInOut,       // 25-27
 };
 
 constexpr int kBezierParameters = 8;
 
 // The curve's control points are elements 2 ... 5; 0, 1 and 6, 7 are its fixed ends.
 eng::ActionInterval* customBezier(const zv::Json* parameters, eng::ActionInterval* step) {
-    if (!parameters || parameters->kind != zv::Json_Array || zv::Json_getSize(parameters) != kBezierParameters)
+    if (!parameters || parameters->kind != zv::Json_Array ||
+        zv::Json_getSize(parameters) != kBezierParameters)
         return step;
     float points[kBezierParameters] = {};
     int i = 0;
-    for (const zv::Json* item = parameters->firstChild; item; item = item->next) points[i++] = item->floatValue;
+    for (const zv::Json* item = parameters->firstChild; item; item = item->next)
+        points[i++] = item->floatValue;
     return eng::EaseBezier::create(step, points[2], points[3], points[4], points[5]);
 }
 

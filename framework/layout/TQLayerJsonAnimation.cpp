@@ -43,8 +43,8 @@ TQJsonAnimation* TQLayerJson::getAnimation(std::string_view name) const {
 TQJsonAnimation* TQLayerJson::findAnimation(std::string_view name, const char* operation) const {
     TQJsonAnimation* animation = getAnimation(name);
     if (!animation) {
-        ENG_LOGW(kTag, "%s: no animation \"%.*s\" (%s)", operation, static_cast<int>(name.size()), name.data(),
-                 m_jsonFileName.c_str());
+        ENG_LOGW(kTag, "%s: no animation \"%.*s\" (%s)", operation, static_cast<int>(name.size()),
+                 name.data(), m_jsonFileName.c_str());
     }
     return animation;
 }
@@ -101,7 +101,8 @@ void TQLayerJson::retargetAnimations(eng::Node* from, eng::Node* to) {
 
 void TQLayerJson::readAllJsonAnimation(const zv::Json* section) {
     const zv::Json* list = zv::Json_getItem(section, "actionlist");
-    for (const zv::Json* item = list ? list->firstChild : nullptr; item; item = item->next) readJsonAnimation(item);
+    for (const zv::Json* item = list ? list->firstChild : nullptr; item; item = item->next)
+        readJsonAnimation(item);
 }
 
 void TQLayerJson::readJsonAnimation(const zv::Json* object) {
@@ -135,8 +136,8 @@ void TQLayerJson::readJsonAnimation(const zv::Json* object) {
     m_animations.insert_or_assign(name, std::move(animation));
 }
 
-eng::Action* TQLayerJson::readJsonNodeAnimation(eng::Node* node, const zv::Json* track, bool loop, float unitTime,
-                                                float& maxTime) {
+eng::Action* TQLayerJson::readJsonNodeAnimation(eng::Node* node, const zv::Json* track, bool loop,
+                                                float unitTime, float& maxTime) {
     const zv::Json* frames = zv::Json_getItem(track, "actionframelist");
     if (zv::Json_getSize(frames) == 0) return nullptr;
     std::vector<eng::FiniteTimeAction*> steps;
@@ -146,7 +147,8 @@ eng::Action* TQLayerJson::readJsonNodeAnimation(eng::Node* node, const zv::Json*
     for (const zv::Json* frame = frames->firstChild; frame; frame = frame->next) {
         const int frameId = zv::Json_getInt(frame, "frameid", 0);
         const float duration = stepSeconds(frameId - previousFrame, unitTime);
-        if (eng::ActionInterval* step = readJsonNodeAnimationFrame(node, frame, duration)) steps.push_back(step);
+        if (eng::ActionInterval* step = readJsonNodeAnimationFrame(node, frame, duration))
+            steps.push_back(step);
         endTime += duration;
         previousFrame = frameId;
     }
@@ -173,8 +175,10 @@ eng::ActionInterval* TQLayerJson::readJsonNodeAnimationFrame(eng::Node* node, co
     eng::ActionInterval* group = eng::Spawn::create({
         eng::MoveTo::create(duration, target),
         eng::RotateTo::create(duration, zv::Json_getFloat(frame, "rotation", 0.f)),
-        eng::ScaleTo::create(duration, zv::Json_getFloat(frame, "scalex", 1.f), zv::Json_getFloat(frame, "scaley", 1.f)),
+        eng::ScaleTo::create(duration, zv::Json_getFloat(frame, "scalex", 1.f),
+                             zv::Json_getFloat(frame, "scaley", 1.f)),
         eng::FadeTo::create(duration, wrappedOpacity(zv::Json_getInt(frame, "opacity", 255))),
     });
-    return tqtween::ease(zv::Json_getInt(frame, "tweenType", 0), zv::Json_getItem(frame, "tweenParameter"), group);
+    return tqtween::ease(zv::Json_getInt(frame, "tweenType", 0), zv::Json_getItem(frame, "tweenParameter"),
+                         group);
 }

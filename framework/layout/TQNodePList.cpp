@@ -142,7 +142,8 @@ void TQNodePList::setSubSpriteOnClick(std::string_view key, eng::Ref* target, en
 }
 
 void TQNodePList::convertSpriteToMenuItem(std::string_view key, bool withSelected, bool withDisabled,
-                                          eng::Ref* target, eng::SEL_MenuHandler selector, int menuTouchPriority) {
+                                          eng::Ref* target, eng::SEL_MenuHandler selector,
+                                          int menuTouchPriority) {
     TQSprite* sprite = getSubSpriteByKey(key);
     if (!sprite) {
         ENG_LOGE(kTag, "no sub-sprite \"%.*s\" to make a menu item of (%s)", static_cast<int>(key.size()),

@@ -43,7 +43,7 @@ public:
     int getSubNodeCount() const { return static_cast<int>(m_subNodeKeys.size()); }
     // The child with that tag, else the menu item with it; null when neither exists.
     eng::Node* getSubNodeByIndex(int index);
-    TQSprite* getSubSpriteByIndex(int index);  // null when not a TQSprite
+    TQSprite* getSubSpriteByIndex(int index);              // null when not a TQSprite
     int getSubNodeIndexByKey(std::string_view key) const;  // first exact match, -1 if none
     eng::Node* getSubNodeByKey(std::string_view key);
     TQSprite* getSubSpriteByKey(std::string_view key);
@@ -95,8 +95,8 @@ protected:
 private:
     // The entry's "index", or its place in the enumeration; -1 (with a log line) when the index is
     // not a number, out of range or taken already.
-    int claimIndex(const eng::PlistValue& entry, const std::string& name, int position, std::vector<bool>& taken,
-                   const char* what) const;
+    int claimIndex(const eng::PlistValue& entry, const std::string& name, int position,
+                   std::vector<bool>& taken, const char* what) const;
 
     std::vector<std::string> m_subNodeKeys;  // position = child tag
     std::vector<std::string> m_rectKeys;

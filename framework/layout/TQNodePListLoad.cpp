@@ -6,8 +6,8 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Menu.h"
 #include "engine/platform/PlistValue.h"
+#include "engine/scene/Menu.h"
 #include "framework/layout/TQNodePList.h"
 #include "framework/node/TQSprite.h"
 

@@ -138,7 +138,8 @@ ContentContract& ContentContract::nodes(const std::string& layout, const std::ve
     return *this;
 }
 
-ContentContract& ContentContract::timelines(const std::string& layout, const std::vector<std::string>& names) {
+ContentContract& ContentContract::timelines(const std::string& layout,
+                                            const std::vector<std::string>& names) {
     m_checks.push_back([full = path(layout), layout, names](std::vector<std::string>& unmet) {
         const std::optional<Json> document = readJson(full, layout, "layout", unmet);
         if (!document) return;
@@ -158,8 +159,8 @@ ContentContract& ContentContract::subSprites(const std::string& plist, const std
             unmet.push_back("missing plist: " + plist);
             return;
         }
-        const pugi::xml_node top = document.load_file(full.c_str()) ? document.child("plist").child("dict")
-                                                                     : pugi::xml_node();
+        const pugi::xml_node top =
+            document.load_file(full.c_str()) ? document.child("plist").child("dict") : pugi::xml_node();
         if (!top) {
             unmet.push_back("unreadable plist node tree: " + plist);
             return;

@@ -6,8 +6,8 @@
 
 #include "LayoutFixture.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/MoveActions.h"
 #include "engine/actions/Easing.h"
+#include "engine/actions/MoveActions.h"
 #include "engine/base/Ref.h"
 #include "framework/layout/Json.h"
 #include "framework/layout/TQJsonTween.h"
@@ -27,8 +27,8 @@ std::string frame(int id, float x, float y, const std::string& more = "") {
 std::string track(const std::string& widget, const std::vector<std::string>& frames, int tag = 0) {
     std::string list;
     for (const std::string& f : frames) list += (list.empty() ? "" : ",") + f;
-    return "{\"name\":\"" + widget + "\",\"ActionTag\":" + std::to_string(tag) + ",\"actionframelist\":[" + list +
-           "]}";
+    return "{\"name\":\"" + widget + "\",\"ActionTag\":" + std::to_string(tag) + ",\"actionframelist\":[" +
+           list + "]}";
 }
 
 std::string animation(const std::string& name, const std::vector<std::string>& tracks,
@@ -43,16 +43,60 @@ std::string layout(const std::vector<std::string>& animations) {
     std::string list;
     for (const std::string& a : animations) list += (list.empty() ? "" : ",") + a;
     auto sprite = [](const char* name, int x, int y) {
-        return std::string("{\"classname\":\"ImageView\",\"options\":{\"classname\":\"ImageView\",\"name\":\"") +
+        return std::string(
+                   "{\"classname\":\"ImageView\",\"options\":{\"classname\":\"ImageView\",\"name\":\"") +
                name + "\",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
                ",\"fileNameData\":{\"path\":\"pics/a.png\"}},\"children\":[]}";
     };
     return "{\"widgetTree\":{\"classname\":\"Panel\",\"options\":{\"classname\":\"Panel\",\"width\":400,"
            "\"height\":300,\"anchorPointX\":0,\"anchorPointY\":0},\"children\":[" +
            sprite("title", 100, 200) + "," + sprite("chimney", 300, 200) +
-           ",{\"classname\":\"Panel\",\"options\":{\"classname\":\"Panel\",\"name\":\"box\",\"x\":50,\"y\":50,"
+           ",{\"classname\":\"Panel\",\"options\":{\"classname\":\"Panel\",\"name\":\"box\",\"x\":50,\"y\":"
+           "50,"
            "\"width\":100,\"height\":50},\"children\":[" +
            sprite("dot", 0, 0) + "]}]},\"animation\":{\"actionlist\":[" + list + "]}}";
+}
+
+// The curve each tweenType stands for; 28 and above, -2 and below are linear.
+struct TweenKind {
+    int tweenType;
+    eng::EaseKind kind;
+};
+constexpr TweenKind kTweenKinds[] = {
+    {0, eng::EaseKind::Linear},
+    {1, eng::EaseKind::SineIn},
+    {2, eng::EaseKind::SineOut},
+    {3, eng::EaseKind::SineInOut},
+    {4, eng::EaseKind::QuadraticIn},
+    {5, eng::EaseKind::QuadraticOut},
+    {6, eng::EaseKind::QuadraticInOut},
+    {7, eng::EaseKind::CubicIn},
+    {8, eng::EaseKind::CubicOut},
+    {9, eng::EaseKind::CubicInOut},
+    {10, eng::EaseKind::QuarticIn},
+    {11, eng::EaseKind::QuarticOut},
+    {12, eng::EaseKind::QuarticInOut},
+    {13, eng::EaseKind::QuinticIn},
+    {14, eng::EaseKind::QuinticOut},
+    {15, eng::EaseKind::QuinticInOut},
+    {16, eng::EaseKind::ExponentialIn},
+    {17, eng::EaseKind::ExponentialOut},
+    {18, eng::EaseKind::ExponentialInOut},
+    {19, eng::EaseKind::CircleIn},
+    {20, eng::EaseKind::CircleOut},
+    {21, eng::EaseKind::CircleInOut},
+    {22, eng::EaseKind::ElasticIn},
+    {23, eng::EaseKind::BackOut},
+    {24, eng::EaseKind::BackInOut},
+    {25, eng::EaseKind::BounceIn},
+    {26, eng::EaseKind::BounceOut},
+    {27, eng::EaseKind::BounceInOut},
+    {28, eng::EaseKind::Linear},
+    {-2, eng::EaseKind::Linear},
+};
+
+float eased(eng::EaseKind kind, float t) {
+    return eng::ease(kind, t, kind == eng::EaseKind::ElasticIn ? eng::kDefaultElasticPeriod : 0.f);
 }
 
 class TQLayerJsonAnimationTest : public LayoutFixture {
@@ -68,10 +112,9 @@ protected:
 };
 
 TEST_F(TQLayerJsonAnimationTest, StepsFollowTheFramesAndTheDurationIsTheLongestTrack) {
-    TQLayerJson* layer = loadWith({animation(
-        "aniWalk",
-        {track("title", {frame(0, 0, 0), frame(10, 100, 0), frame(25, 100, 150)}),
-         track("chimney", {frame(40, 0, 0)})})});
+    TQLayerJson* layer = loadWith(
+        {animation("aniWalk", {track("title", {frame(0, 0, 0), frame(10, 100, 0), frame(25, 100, 150)}),
+                               track("chimney", {frame(40, 0, 0)})})});
     ASSERT_NE(layer, nullptr);
     EXPECT_FLOAT_EQ(layer->getAnimationDuration("aniWalk"), 4.f);
     EXPECT_FALSE(layer->isAnimationLoop("aniWalk"));
@@ -102,8 +145,9 @@ TEST_F(TQLayerJsonAnimationTest, TargetsAreMeasuredFromTheParentsAnchorPoint) {
 
 TEST_F(TQLayerJsonAnimationTest, FramesTakeTheDefaultsOfWhatTheyLack) {
     TQLayerJson* layer = loadWith({animation(
-        "aniTurn", {track("title", {frame(0, 5, 5, ",\"rotation\":30,\"scalex\":2,\"scaley\":3,\"opacity\":10"),
-                                    "{\"frameid\":10}"})})});
+        "aniTurn",
+        {track("title", {frame(0, 5, 5, ",\"rotation\":30,\"scalex\":2,\"scaley\":3,\"opacity\":10"),
+                         "{\"frameid\":10}"})})});
     ASSERT_NE(layer, nullptr);
     eng::Node* title = layer->getSubNodeByKey("title");
     layer->playAnimation("aniTurn", true);
@@ -123,9 +167,10 @@ TEST_F(TQLayerJsonAnimationTest, OpacityWrapsIntoAByte) {
         int written;
         int shown;
     };
-    for (const Case c : {Case{255, 255}, Case{256, 0}, Case{300, 44}, Case{-1, 255}, Case{-256, 0}, Case{-300, 212}}) {
-        TQLayerJson* layer = loadWith(
-            {animation("aniFade", {track("title", {frame(0, 0, 0, ",\"opacity\":" + std::to_string(c.written))})})});
+    for (const Case c :
+         {Case{255, 255}, Case{256, 0}, Case{300, 44}, Case{-1, 255}, Case{-256, 0}, Case{-300, 212}}) {
+        TQLayerJson* layer = loadWith({animation(
+            "aniFade", {track("title", {frame(0, 0, 0, ",\"opacity\":" + std::to_string(c.written))})})});
         ASSERT_NE(layer, nullptr);
         layer->playAnimation("aniFade", true);
         stepFrame();
@@ -141,11 +186,12 @@ TEST_F(TQLayerJsonAnimationTest, NoStepIsNegative) {
         float duration;
     };
     const Case cases[] = {
-        {"frames out of order", animation("a", {track("title", {frame(0, 0, 0), frame(20, 100, 0), frame(10, 50, 0)})}),
-         2.f},
-        {"unit time 0", animation("a", {track("title", {frame(0, 0, 0), frame(20, 100, 0)})}, ",\"unittime\":0"), 0.f},
-        {"negative unit time", animation("a", {track("title", {frame(10, 0, 0), frame(20, 100, 0)})}, ",\"unittime\":-1"),
-         0.f},
+        {"frames out of order",
+         animation("a", {track("title", {frame(0, 0, 0), frame(20, 100, 0), frame(10, 50, 0)})}), 2.f},
+        {"unit time 0",
+         animation("a", {track("title", {frame(0, 0, 0), frame(20, 100, 0)})}, ",\"unittime\":0"), 0.f},
+        {"negative unit time",
+         animation("a", {track("title", {frame(10, 0, 0), frame(20, 100, 0)})}, ",\"unittime\":-1"), 0.f},
     };
     for (const Case& c : cases) {
         TQLayerJson* layer = loadWith({c.animation});
@@ -163,8 +209,8 @@ TEST_F(TQLayerJsonAnimationTest, NoStepIsNegative) {
 }
 
 TEST_F(TQLayerJsonAnimationTest, LoopingTimelinesRunUntilStopped) {
-    TQLayerJson* layer = loadWith({animation("aniIdle", {track("title", {frame(0, 0, 0), frame(10, 100, 0)})},
-                                             ",\"loop\":true")});
+    TQLayerJson* layer = loadWith(
+        {animation("aniIdle", {track("title", {frame(0, 0, 0), frame(10, 100, 0)})}, ",\"loop\":true")});
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(layer->isAnimationLoop("aniIdle"));
     layer->playAnimation("aniIdle", true);
@@ -176,7 +222,8 @@ TEST_F(TQLayerJsonAnimationTest, LoopingTimelinesRunUntilStopped) {
 }
 
 TEST_F(TQLayerJsonAnimationTest, PlayingAPlayingTimelineRestartsIt) {
-    TQLayerJson* layer = loadWith({animation("aniWalk", {track("title", {frame(0, 0, 0), frame(10, 100, 0)})})});
+    TQLayerJson* layer =
+        loadWith({animation("aniWalk", {track("title", {frame(0, 0, 0), frame(10, 100, 0)})})});
     ASSERT_NE(layer, nullptr);
     eng::Node* title = layer->getSubNodeByKey("title");
     layer->playAnimation("aniWalk", false);
@@ -218,7 +265,8 @@ TEST_F(TQLayerJsonAnimationTest, TimelinesSharingATagOnAWidgetStopEachOther) {
 
 TEST_F(TQLayerJsonAnimationTest, TwoTracksOnOneWidgetBothStop) {
     TQLayerJson* layer = loadWith({animation(
-        "aniBoth", {track("title", {frame(10, 100, 0)}, 3), track("title", {frame(20, 0, 0, ",\"rotation\":90")}, 3)},
+        "aniBoth",
+        {track("title", {frame(10, 100, 0)}, 3), track("title", {frame(20, 0, 0, ",\"rotation\":90")}, 3)},
         ",\"loop\":true")});
     ASSERT_NE(layer, nullptr);
     eng::Node* title = layer->getSubNodeByKey("title");
@@ -231,10 +279,11 @@ TEST_F(TQLayerJsonAnimationTest, TwoTracksOnOneWidgetBothStop) {
 
 TEST_F(TQLayerJsonAnimationTest, TracksOfMissingWidgetsAreSkippedAndTheOthersPlay) {
     LogCapture log;
-    TQLayerJson* layer = loadWith({animation(
-        "aniSome", {track("nobody", {frame(10, 0, 0)}), "{\"actionframelist\":[{\"frameid\":3}]}",
-                    track("chimney", {}), track("title", {frame(10, 100, 0)})}),
-        animation("aniNone", {track("nobody", {frame(10, 0, 0)})}), "{\"loop\":true}", animation("aniEmpty", {})});
+    TQLayerJson* layer = loadWith(
+        {animation("aniSome", {track("nobody", {frame(10, 0, 0)}), "{\"actionframelist\":[{\"frameid\":3}]}",
+                               track("chimney", {}), track("title", {frame(10, 100, 0)})}),
+         animation("aniNone", {track("nobody", {frame(10, 0, 0)})}), "{\"loop\":true}",
+         animation("aniEmpty", {})});
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getAnimationNames(), (std::vector<std::string>{"aniNone", "aniSome"}));
     EXPECT_EQ(layer->getAnimation("aniSome")->getTrackCount(), 1);
@@ -276,7 +325,8 @@ TEST_F(TQLayerJsonAnimationTest, PlayAllGoesByNameOrder) {
 }
 
 TEST_F(TQLayerJsonAnimationTest, AReplacedWidgetIsTheOneAnimated) {
-    TQLayerJson* layer = loadWith({animation("aniTitle", {track("title", {frame(0, 0, 0), frame(10, 100, 0)})})});
+    TQLayerJson* layer =
+        loadWith({animation("aniTitle", {track("title", {frame(0, 0, 0), frame(10, 100, 0)})})});
     ASSERT_NE(layer, nullptr);
     layer->playAnimation("aniTitle", true);
     run(0.5f);
@@ -293,10 +343,11 @@ TEST_F(TQLayerJsonAnimationTest, AReplacedWidgetIsTheOneAnimated) {
 TEST_F(TQLayerJsonAnimationTest, LeavingTheScreenFreesTheLayerItsTimelinesAndWidgets) {
     const int before = eng::Ref::liveObjectCount();
     {
-        TQLayerJson* layer = loadWith({animation("aniIdle", {track("title", {frame(0, 0, 0), frame(10, 100, 0)}),
-                                                             track("dot", {frame(5, 0, 0)})},
-                                                 ",\"loop\":true"),
-                                       animation("aniOnce", {track("chimney", {frame(20, 0, 0)})})});
+        TQLayerJson* layer = loadWith(
+            {animation("aniIdle",
+                       {track("title", {frame(0, 0, 0), frame(10, 100, 0)}), track("dot", {frame(5, 0, 0)})},
+                       ",\"loop\":true"),
+             animation("aniOnce", {track("chimney", {frame(20, 0, 0)})})});
         ASSERT_NE(layer, nullptr);
         layer->playAllAnimation(true);
         run(0.5f);
@@ -308,35 +359,54 @@ TEST_F(TQLayerJsonAnimationTest, LeavingTheScreenFreesTheLayerItsTimelinesAndWid
     EXPECT_EQ(eng::Ref::liveObjectCount(), before);
 }
 
+// The sample of every easing, as the content kit writes it: half way through "aniEase" each ball
+// stands where its curve says, and at the end all stand on the lane's end.
+TEST_F(TQLayerJsonAnimationTest, TheEasingSampleMovesEveryBallByItsCurve) {
+    TQLayerJson* layer = load("samples/timelines.json");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->getAnimationDuration("aniEase"), 3.f);
+    EXPECT_TRUE(layer->isAnimationLoop("aniPulse"));
+    ASSERT_EQ(layer->getAnimation("aniEase")->getTrackCount(), 30);
+    struct Lane {
+        std::string name;
+        float progress;  // of the way at t = 0.5
+    };
+    std::vector<Lane> lanes;
+    for (const TweenKind& c : kTweenKinds) {
+        if (c.tweenType >= 0 && c.tweenType <= 27)
+            lanes.push_back({"tween" + std::to_string(c.tweenType), eased(c.kind, 0.5f)});
+    }
+    lanes.push_back({"tweenBezier8", eng::cubicBezierEase(0.5f, 0.9f, 0.1f, 1.f, 0.2f)});
+    lanes.push_back({"tweenBezier7", 0.5f});
+    std::vector<float> starts;
+    for (const Lane& lane : lanes) starts.push_back(layer->getSubNodeByKey(lane.name)->getPositionX());
+    layer->playAnimation("aniEase", true);
+    run(1.f);
+    constexpr float kLane = 255.f;  // from the lane's start to its end
+    for (size_t i = 0; i < lanes.size(); ++i) {
+        EXPECT_NEAR(layer->getSubNodeByKey(lanes[i].name)->getPositionX(),
+                    starts[i] + kLane * lanes[i].progress, 0.05f)
+            << lanes[i].name;
+    }
+    run(2.f);
+    for (size_t i = 0; i < lanes.size(); ++i)
+        EXPECT_FLOAT_EQ(layer->getSubNodeByKey(lanes[i].name)->getPositionX(), starts[i] + kLane)
+            << lanes[i].name;
+    EXPECT_FALSE(layer->isAnimationPlaying("aniEase"));
+}
+
 // Each tweenType eases as its name says: a move of 100 points half way through its step.
 TEST(TQJsonTweenTest, EveryTweenTypeEasesByItsCurve) {
-    using eng::EaseKind;
-    struct Case {
-        int tweenType;
-        EaseKind kind;
-    };
-    const Case cases[] = {
-        {0, EaseKind::Linear},           {1, EaseKind::SineIn},          {2, EaseKind::SineOut},
-        {3, EaseKind::SineInOut},        {4, EaseKind::QuadraticIn},     {5, EaseKind::QuadraticOut},
-        {6, EaseKind::QuadraticInOut},   {7, EaseKind::CubicIn},         {8, EaseKind::CubicOut},
-        {9, EaseKind::CubicInOut},       {10, EaseKind::QuarticIn},      {11, EaseKind::QuarticOut},
-        {12, EaseKind::QuarticInOut},    {13, EaseKind::QuinticIn},      {14, EaseKind::QuinticOut},
-        {15, EaseKind::QuinticInOut},    {16, EaseKind::ExponentialIn},  {17, EaseKind::ExponentialOut},
-        {18, EaseKind::ExponentialInOut}, {19, EaseKind::CircleIn},      {20, EaseKind::CircleOut},
-        {21, EaseKind::CircleInOut},     {22, EaseKind::ElasticIn},      {23, EaseKind::BackOut},
-        {24, EaseKind::BackInOut},       {25, EaseKind::BounceIn},       {26, EaseKind::BounceOut},
-        {27, EaseKind::BounceInOut},     {28, EaseKind::Linear},         {-2, EaseKind::Linear},
-    };
     eng::Node* node = eng::Node::create();
     node->retain();
     for (const float t : {0.3f, 0.5f}) {
-        for (const Case& c : cases) {
-            eng::ActionInterval* step = tqtween::ease(c.tweenType, nullptr, eng::MoveTo::create(1.f, {100.f, 0.f}));
+        for (const TweenKind& c : kTweenKinds) {
+            eng::ActionInterval* step =
+                tqtween::ease(c.tweenType, nullptr, eng::MoveTo::create(1.f, {100.f, 0.f}));
             node->setPosition(0.f, 0.f);
             step->startWithTarget(node);
             step->update(t);
-            const float parameter = c.kind == EaseKind::ElasticIn ? eng::kDefaultElasticPeriod : 0.f;
-            EXPECT_NEAR(node->getPositionX(), 100.f * eng::ease(c.kind, t, parameter), 0.01f)
+            EXPECT_NEAR(node->getPositionX(), 100.f * eased(c.kind, t), 0.01f)
                 << "tweenType " << c.tweenType << " at " << t;
             step->stop();
         }

@@ -38,10 +38,14 @@ std::string plist(const std::vector<std::pair<std::string, std::string>>& top) {
 const std::string kBoard = plist({
     {"filename", "pics/board.png"},
     {"position", "{512,384}"},
-    {"subSprite", dict({{"btnClose", dict({{"filename", "pics/a.png"}, {"index", "2"}, {"position", "{10,20}"}})},
-                        {"bird", dict({{"filename", "pics/b.png"}, {"index", "0"}, {"scale", "2"},
-                                       {"rotation", "15"}, {"opacity", "-1"}})},
-                        {"num", dict({{"filename", "pics/c.png"}, {"index", "1"}, {"visible", "false"}})}})},
+    {"subSprite",
+     dict({{"btnClose", dict({{"filename", "pics/a.png"}, {"index", "2"}, {"position", "{10,20}"}})},
+           {"bird", dict({{"filename", "pics/b.png"},
+                          {"index", "0"},
+                          {"scale", "2"},
+                          {"rotation", "15"},
+                          {"opacity", "-1"}})},
+           {"num", dict({{"filename", "pics/c.png"}, {"index", "1"}, {"visible", "false"}})}})},
     {"rects", dict({{"hit", dict({{"index", "1"}, {"position", "{1,2}"}, {"size", "{30,40}"}})},
                     {"aim", dict({{"index", "0"}, {"position", "{-5,6.5}"}, {"size", "{7,8}"}})}})},
 });
@@ -61,7 +65,9 @@ public:
         probe->autorelease();
         return probe;
     }
-    void apply(eng::Node* node, const std::string& xml) { applyAttributes(node, eng::PlistReader::readString(xml)); }
+    void apply(eng::Node* node, const std::string& xml) {
+        applyAttributes(node, eng::PlistReader::readString(xml));
+    }
 };
 
 class TQNodePListTest : public LayoutFixture {
@@ -185,7 +191,8 @@ TEST_F(TQNodePListTest, UnreadablePlistsGiveEmptyNodes) {
 }
 
 TEST_F(TQNodePListTest, APlistWithoutSubSpritesOrRectsHasNone) {
-    TQLayerPList* layer = TQLayerPList::create(document("plain.plist", plist({{"position", "{3,4}"}})), false);
+    TQLayerPList* layer =
+        TQLayerPList::create(document("plain.plist", plist({{"position", "{3,4}"}})), false);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getPosition(), eng::Vec2(3.f, 4.f));
     EXPECT_EQ(layer->getSubNodeCount(), 0);
@@ -202,7 +209,8 @@ TEST_F(TQNodePListTest, AttributesApplyInTheirOrder) {
     EXPECT_EQ(wide->getPosition(), eng::Vec2(0.f, 0.f));
     // "true" leaves a hidden node hidden; empty values change nothing.
     wide->setVisible(false);
-    probe->apply(wide, plist({{"visible", "true"}, {"scale", ""}, {"rotation", ""}, {"contentSize", "{8,9}"}}));
+    probe->apply(wide,
+                 plist({{"visible", "true"}, {"scale", ""}, {"rotation", ""}, {"contentSize", "{8,9}"}}));
     EXPECT_FALSE(wide->isVisible());
     EXPECT_FLOAT_EQ(wide->getScale(), 1.f);
     EXPECT_EQ(wide->getContentSize(), eng::Size(8.f, 9.f));
@@ -248,7 +256,8 @@ TEST_F(TQNodePListTest, ClickHandlersAnswerWithTheSubSpritesTag) {
     ASSERT_NE(sprite, nullptr);
     ClickTarget target;
     for (const char* key : {"bird", "btnClose", "nobody"})
-        sprite->setSubSpriteOnClick(key, &target, callfuncND_selector(ClickTarget::onClick), -128, nullptr, "");
+        sprite->setSubSpriteOnClick(key, &target, callfuncND_selector(ClickTarget::onClick), -128, nullptr,
+                                    "");
     EXPECT_EQ(sprite->getSubSpriteByKey("bird")->touchPriority, -128);
     EXPECT_TRUE(sprite->getSubSpriteByKey("bird")->touchSwallowsTouches);
     scene()->addChild(sprite);
@@ -293,7 +302,8 @@ TEST_F(TQNodePListTest, TheInfoDialogsButtonsAnswerByTag) {
     ClickTarget target;
     const char* const buttons[] = {"btnClose", "btnLikeUs", "btnContactUs", "btnRateForUs"};
     for (const char* key : buttons)
-        dialog->setSubSpriteOnClick(key, &target, callfuncND_selector(ClickTarget::onClick), -128, nullptr, "");
+        dialog->setSubSpriteOnClick(key, &target, callfuncND_selector(ClickTarget::onClick), -128, nullptr,
+                                    "");
     dialog->setScale(1.3f);
     dialog->setPosition(512.f, 384.f);
     scene()->addChild(dialog);
