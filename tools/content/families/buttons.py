@@ -145,6 +145,9 @@ BUTTONS = [
     ("menu_opened", 96, P.ORANGE, "close"),
     ("home", 96, P.GREEN, "home"),
     ("music_on", 96, P.BLUE, "note"),
+    # A pressed look replaces the "_on"/"_off" suffix ("music_selected"), and letting go shows
+    # "music" until the switch puts its own picture back.
+    ("music", 96, P.BLUE, "note"),
     ("music_off", 96, P.GREY, "note_off"),
     ("music_def_on", 96, P.PURPLE, "note"),
     ("music_def_off", 96, D.mix(P.PURPLE, P.GREY, 0.65), "note_off"),
