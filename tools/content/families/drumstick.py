@@ -11,16 +11,13 @@ offsets from its lower-left corner; the plate lies inside the plate area
 the trash area (0, 0, 200, 250); the customers sit at (420, 420) and (750, 420) behind
 the counter. All points are y-up design points."""
 
-import math
-
-from kit import atlas
-from kit import draw as D
 from kit import layout as L
 from kit.jobs import Job, png
-from kit.skeleton import EASE_OUT, Skeleton
 
+from art import boiling_oil
 from art import carriage as K
 from art import fryer as F
+from families import carriage
 
 DIR = "food/friedDrumstick/"
 OIL_DIR = DIR + "skeleton/"
@@ -31,19 +28,13 @@ NET_DROP = (FRYER_AT[0] - 55, 300, 200, 170)  # centre and size of the drop area
 COUNT_AT = (FRYER_AT[0] - 35, 177)          # on the fryer's little display
 PLATE_AT = (560, 285)
 BASKET_AT = (560, 150)
-CAN_AT, CAN_SIZE = (20, 10), (150, 210)
+CAN_AT = (20, 10)
 # Left to right: 4, 1, 2, 3; the tutorial's sauce (3) stands next to the plate.
 BOTTLES_AT = {4: (90, 350), 1: (190, 350), 2: (290, 350), 3: (390, 350)}
 
 
 def station_layout():
     net_centre = (NET_CORNER[0] + F.NET[0] / 2, NET_CORNER[1] + F.NET[1] / 2)
-    cx, cy = CAN_SIZE[0] / 2, CAN_SIZE[1] / 2
-    can = L.panel("can", *CAN_SIZE, *CAN_AT, z=20, children=[
-        L.image("can001", "food/carriage/can001.png", cx, cy, z=1),
-        L.image("can002", "food/carriage/can002.png", cx, cy, z=1, visible=False),
-        L.image("can002_1", "food/carriage/can002_1.png", cx, cy, z=3, visible=False),
-    ])
     bottles = [L.image(f"sauce00{n}", f"{DIR}sauce00{n}.png", *BOTTLES_AT[n], z=25, tag=100 + n)
                for n in (1, 2, 3, 4)]
     root = L.panel("Panel_friedDrumstick", *K.SCREEN, children=[
@@ -55,7 +46,7 @@ def station_layout():
         L.image("fryer_front", DIR + "fryer_front.png", *FRYER_AT, z=8),
         L.box("net", *NET_DROP),
         L.box("labelCount", *COUNT_AT, 40, 30),
-        can,
+        carriage.can_panel(*CAN_AT, 20),
         L.image("basket", DIR + "basket.png", *BASKET_AT, z=20),
         L.box("rect_basket", *BASKET_AT, 200, 120),
         *bottles,
@@ -75,67 +66,21 @@ def order_layout():
     return L.document(root)
 
 
-# ---- the boiling oil: bubbles swelling and popping on the oil's visible left part ----
+# ---- the boiling oil: bubbles swelling and popping over the whole oil ----
 
-OIL_SKIN = "frenchFries_oil_01"
-OIL_PAGE = "skeleton.png"
-OIL_PARTS = [("bubble", 26, 26), ("pop", 36, 36), ("glint", 110, 16)]
-# Bubble bones (x, y from the oil's centre) and when each starts to swell, over the whole oil.
+# Bubble bones (x, y from the oil's centre) and when each starts to swell.
 BUBBLES = ((-128, 6, 0.05), (-92, -22, 0.55), (-60, 24, 0.25), (-30, -4, 0.8), (-4, 20, 0.4), (-110, -30, 0.7),
            (34, -18, 0.15), (70, 16, 0.65), (112, -6, 0.35))
-LOOP = 1.4
-
-
-def draw_oil_part(ctx, w, h, kind):
-    if kind == "bubble":
-        D.paint(ctx, D.circle(w / 2, h / 2, w / 2 - 2), fill=(1, 0.93, 0.6, 0.55), line=(0.72, 0.42, 0.05), width=2.5)
-        D.paint(ctx, D.circle(w * 0.38, h * 0.36, w * 0.14), fill=(1, 1, 1, 0.95))
-    elif kind == "pop":
-        for i in range(8):
-            a = i * math.pi / 4
-            D.spark(ctx, w / 2 + 12 * math.cos(a), h / 2 + 12 * math.sin(a), 4)
-    else:
-        D.paint(ctx, D.ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 3), fill=(1, 1, 0.92), alpha=0.55)
-
-
-def oil_parts():
-    return [(name, w, h, draw_oil_part, (name,)) for name, w, h in OIL_PARTS]
-
-
-def oil_atlas():
-    return atlas.text(OIL_PAGE, [(name, w, h) for name, w, h in OIL_PARTS])
-
-
-def oil_page():
-    return atlas.page(oil_parts())
 
 
 def oil_skeleton():
-    sk = Skeleton("oil", 300, 110)
-    sk.bone("root")
-    sk.bone("glint", "root", -70, 16)
-    sk.slot("glint", "glint", "glint", "ffffff80")
-    sk.region(OIL_SKIN, "glint", "glint", "glint", 110, 16)
-    anim = sk.animation("animation")
-    anim.translate("glint", [(0, -20, 0), (LOOP / 2, 30, -4), (LOOP, -20, 0)])
-    anim.color("glint", [(0, "ffffff40"), (LOOP / 2, "ffffffa0"), (LOOP, "ffffff40")])
-    for i, (x, y, start) in enumerate(BUBBLES):
-        name = f"bubble{i + 1}"
-        sk.bone(name, "root", x, y)
-        sk.slot(name, name, None)
-        sk.region(OIL_SKIN, name, "bubble", "bubble", 26, 26)
-        sk.region(OIL_SKIN, name, "pop", "pop", 36, 36)
-        grow, pop, gone = start, start + 0.45, start + 0.6
-        anim.attachment(name, [(0, None), (grow, "bubble"), (pop, "pop"), (gone, None)])
-        anim.scale(name, [(0, 0.2, 0.2), (grow, 0.2, 0.2, EASE_OUT), (pop, 1.0, 1.0), (gone, 1.3, 1.3),
-                          (LOOP, 0.2, 0.2)])
-    return sk.dumps()
+    return boiling_oil.skeleton("oil", (300, 110), (-70, 16), (-20, 30), BUBBLES)
 
 
 def jobs():
     out = [Job("food/FriedDrumstick.json", station_layout), Job(DIR + "FriedDrumstick_db.json", order_layout),
-           Job(OIL_DIR + "skeleton.json", oil_skeleton), Job(OIL_DIR + "skeleton.atlas", oil_atlas),
-           Job(OIL_DIR + OIL_PAGE, oil_page),
+           Job(OIL_DIR + "skeleton.json", oil_skeleton), Job(OIL_DIR + "skeleton.atlas", boiling_oil.atlas_text),
+           Job(OIL_DIR + boiling_oil.PAGE, boiling_oil.page),
            png(DIR + "drumstick.png", *F.DRUMSTICK, F.draw_drumstick, False),
            png(DIR + "drumstick_01.png", *F.DRUMSTICK, F.draw_drumstick, True),
            png(DIR + "fryer.png", *F.FRYER, F.draw_fryer),
