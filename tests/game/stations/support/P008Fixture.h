@@ -1,0 +1,93 @@
+#pragma once
+
+// The French fries station from the real content on a fresh save, with fingers that carry bags,
+// dips, fries, the net and the plate the way a player does (holding a moment before moving, so
+// the net's lift is over).
+
+#include <string>
+
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/FramePresenter.h"
+#include "framework/layout/TQLayerJson.h"
+#include "framework/node/TQSprite.h"
+#include "game/stations/P008.h"
+#include "tests/game/core/support/CoreFixture.h"
+
+namespace yumbly::test {
+
+class P008Fixture : public CoreFixture {
+protected:
+    // Where things are in the layout (layout space is the window at this frame size).
+    static constexpr eng::Vec2 kBucket{905, 115};
+    static constexpr eng::Vec2 kIntoNet{920, 400};
+    static constexpr eng::Vec2 kNet{920, 380};
+    static constexpr eng::Vec2 kTrayPile{750, 335};
+    static constexpr eng::Vec2 kDish{530, 265};
+    static constexpr eng::Vec2 kOverBag{500, 330};
+    static constexpr eng::Vec2 kBesidePlate{300, 600};
+
+    void SetUp() override {
+        CoreFixture::SetUp();
+        // Play logic only: frames skip drawing, which keeps the many seconds of play quick.
+        eng::FramePresenter::uninstall();
+        eng::UserDefault::getInstance()->setBoolForKey("learn8", learnMode());
+        station = P008::create();
+        ASSERT_NE(station, nullptr);
+        scene()->addChild(station);
+        TouchDriver::stepFrames(1);
+    }
+
+    virtual bool learnMode() const { return false; }
+
+    TQSprite* sprite(const std::string& name) const { return station->getSceneJson()->getSubSpriteByKey(name); }
+    eng::Vec2 bagAt(int kind) const { return sprite("paperBag00" + std::to_string(kind))->getPosition(); }
+    eng::Vec2 jamAt(int n) const { return sprite("jam00" + std::to_string(n) + "_02")->getPosition(); }
+
+    // A finger that comes down, waits, moves in a few steps and lifts.
+    void carry(const eng::Vec2& from, const eng::Vec2& to) {
+        touches.down(from);
+        TouchDriver::stepSeconds(0.25f);
+        for (int i = 1; i <= 4; ++i) {
+            touches.move(from + (to - from) * (static_cast<float>(i) / 4.f));
+            TouchDriver::stepFrames(1);
+        }
+        touches.up();
+    }
+    void putBag(int kind) {
+        carry(bagAt(kind), {500, 310});
+        TouchDriver::stepSeconds(0.6f);
+    }
+    void putJam(int n) {
+        carry(jamAt(n), {600, 310});
+        TouchDriver::stepSeconds(0.4f);
+    }
+    // Frozen fries into the net, fried.
+    void fryFries() {
+        carry(kBucket, kIntoNet);
+        TouchDriver::stepSeconds(0.4f + P008::kFrySeconds);
+    }
+    // Lifts the net and lets go with it over the tray; it is home again after.
+    void netOverTray() {
+        carry(kNet, kNet + eng::Vec2{-130, -30});
+        TouchDriver::stepSeconds(1.f);
+    }
+    void fillTray() {
+        fryFries();
+        netOverTray();
+    }
+    void scoopTo(const eng::Vec2& to) {
+        carry(kTrayPile, to);
+        TouchDriver::stepSeconds(0.4f);
+    }
+    // A plate with a filled bag of `kind` and dip `jam` (0 none).
+    void makeFries(int kind, int jam) {
+        putBag(kind);
+        if (jam) putJam(jam);
+        if (station->getTrayCount() == 0) fillTray();
+        scoopTo(kOverBag);
+    }
+
+    P008* station = nullptr;
+};
+
+}  // namespace yumbly::test
