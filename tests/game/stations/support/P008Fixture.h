@@ -31,6 +31,8 @@ protected:
         // Play logic only: frames skip drawing, which keeps the many seconds of play quick.
         eng::FramePresenter::uninstall();
         eng::UserDefault::getInstance()->setBoolForKey("learn8", learnMode());
+        // The carriage opens under its lock on a fresh save; these tests play it unlocked.
+        eng::UserDefault::getInstance()->setBoolForKey("unlockFrenchFries", true);
         station = P008::create();
         ASSERT_NE(station, nullptr);
         scene()->addChild(station);
