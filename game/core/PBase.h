@@ -133,6 +133,8 @@ public:
     // A layout point in world coordinates, and a touch in layout space (the zero point for none).
     eng::Vec2 layoutToWorld(const eng::Vec2& inLayout) const;
     eng::Vec2 touchInLayout(eng::Touch* touch) const;
+    // The touch of a will-move-to or touch-ended handler's data (a TQTouchEvent*), or null.
+    static eng::Touch* touchOfEvent(void* event);
     // The centre of a layout node's box in layout space; the zero point for an unknown name.
     eng::Vec2 getSceneNodePosInScene(const char* name);
     // Grains fileBase + 001 ... + ".png" in turn, one every 0.2 s while t < duration, falling

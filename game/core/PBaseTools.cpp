@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
+#include "framework/node/TQTouchEvent.h"
 #include "game/core/PBase.h"
 #include "game/core/Picture.h"
 
@@ -188,6 +189,10 @@ eng::Vec2 PBase::layoutToWorld(const eng::Vec2& inLayout) const {
 eng::Vec2 PBase::touchInLayout(eng::Touch* touch) const {
     if (!touch) return {};
     return sceneJson ? sceneJson->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+}
+
+eng::Touch* PBase::touchOfEvent(void* event) {
+    return event ? static_cast<TQTouchEvent*>(event)->touch : nullptr;
 }
 
 eng::Vec2 PBase::getSceneNodePosInScene(const char* name) {

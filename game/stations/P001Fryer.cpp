@@ -33,10 +33,6 @@ const eng::Vec2 kInNetPoints[P001::kMaxNetCount] = {{140, 70}, {110, 70}, {160, 
 const float kOnDishX[P001::kMaxNetCount] = {130, 110, 150, 70, 170};
 constexpr float kOnDishY = 60.f;
 
-eng::Touch* touchOf(void* event) {
-    return event ? static_cast<TQTouchEvent*>(event)->touch : nullptr;
-}
-
 }  // namespace
 
 // --- Basket ---------------------------------------------------------------------------------------
@@ -50,7 +46,7 @@ void P001::basketOnTouchAble(eng::Node*, void* touch) {
 }
 
 bool P001::basketOnWillMoveTo(eng::Node*, void* event) {
-    if (eng::Touch* touch = touchOf(event)) carried->setPosition(touchInLayout(touch));
+    if (eng::Touch* touch = touchOfEvent(event)) carried->setPosition(touchInLayout(touch));
     return false;
 }
 

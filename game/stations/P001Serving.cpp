@@ -21,10 +21,6 @@ const eng::Vec2 kSqueezeLow{60.f, 80.f};
 const eng::Vec2 kSqueezeHigh{60.f, 120.f};
 constexpr float kHomeSeconds = 0.3f;
 
-eng::Touch* touchOf(void* event) {
-    return event ? static_cast<TQTouchEvent*>(event)->touch : nullptr;
-}
-
 }  // namespace
 
 // --- Sauce ------------------------------------------------------------------------------------------
@@ -103,7 +99,7 @@ void P001::dishOnTouchEnded(eng::Node*, void* event) {
     const bool hasFood = dish->getChildrenCount() > 0;
     if (hasFood && checkTrashCollision(dish, false, {}, "can")) return;
     restoreToolStatus(dish, kHomeSeconds, true);
-    if (hasFood) checkEatCollision(touchOf(event), {});
+    if (hasFood) checkEatCollision(touchOfEvent(event), {});
 }
 
 void P001::eatAni(const eng::Vec2& mouthPos) {

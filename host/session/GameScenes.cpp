@@ -6,6 +6,7 @@
 #include "game/home/StoreShowcase.h"
 #include "game/home/Welcome.h"
 #include "game/stations/P001.h"
+#include "game/stations/P005.h"
 #include "game/stations/P008.h"
 
 namespace host {
@@ -15,6 +16,7 @@ void registerGameScenes() {
     SceneRegistry::registerScene(PlaceholderScene::kName, &PlaceholderScene::scene);
     SceneRegistry::registerScene(Welcome::kSceneName, &Welcome::scene);
     SceneRegistry::registerScene("P001", &P001::scene);
+    SceneRegistry::registerScene("P005", &P005::scene);
     SceneRegistry::registerScene("P008", &P008::scene);
     SceneRegistry::registerScene(StoreShowcase::kSceneName, &StoreShowcase::scene);
     // The other stations join once they exist.
