@@ -3,6 +3,7 @@
 // The hot dog station from the real content on a fresh save, with fingers that carry buns,
 // sausages, bottles and the plate the way a player does (holding a moment before moving).
 
+#include "app/Common.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/FramePresenter.h"
 #include "engine/scene/ParticleSystem.h"
@@ -28,6 +29,8 @@ protected:
         CoreFixture::SetUp();
         eng::FramePresenter::uninstall();  // play logic only
         eng::UserDefault::getInstance()->setBoolForKey("learn5", learnMode());
+        // The carriage opens under its lock on a fresh save: these tests play it unlocked.
+        eng::UserDefault::getInstance()->setBoolForKey(Common::getLockFlagKey(Common::getTrainLockKey(5)), true);
         station = P005::create();
         ASSERT_NE(station, nullptr);
         scene()->addChild(station);
