@@ -38,14 +38,16 @@ void ZVPopupMenu::setVerticalItemTags(const int* tags, int count) {
 void ZVPopupMenu::removeItem(int tag) {
     eng::Node* item = getItemByTag(tag);
     if (!item) return;
+    const bool folding = m_opened;
+    closeMenu(true, false);  // the item folds back with the others before it goes
     for (std::vector<int>* tags : {&m_horizontalTags, &m_verticalTags})
         tags->erase(std::remove(tags->begin(), tags->end(), tag), tags->end());
-    if (!m_opened) {
+    if (folding) {
+        item->runAction(
+            eng::Sequence::create(eng::DelayTime::create(kRemoveDelay), eng::RemoveSelf::create()));
+    } else {
         item->removeFromParent();
-        return;
     }
-    closeMenu(true, false);
-    item->runAction(eng::Sequence::create(eng::DelayTime::create(kRemoveDelay), eng::RemoveSelf::create()));
 }
 
 // --- Folding -----------------------------------------------------------------------------------------

@@ -118,7 +118,9 @@ TEST_F(ZVPopupMenuTest, RemovingAnItemOfTheUnfoldedMenuFoldsItFirst) {
     EXPECT_EQ(owner.tags, (std::vector<int>{ZVPopupMenu::kDefaultMainItemTag}));
     EXPECT_EQ(menu->getVerticalItemCount(), 2);
     stepSeconds(0.4f);
-    EXPECT_NE(item(kCamera), nullptr);
+    ASSERT_NE(item(kCamera), nullptr);
+    EXPECT_FALSE(item(kCamera)->isVisible());  // folded back under the main item first
+    EXPECT_EQ(item(kCamera)->getPosition(), main->getPosition());
     stepSeconds(0.2f);
     EXPECT_EQ(item(kCamera), nullptr);
     menu->removeItem(kHome);  // folded: at once
