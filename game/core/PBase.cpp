@@ -4,6 +4,7 @@
 #include "app/MarketingHooks.h"
 #include "app/ScreenScale.h"
 #include "app/utils/TQUtils.h"
+#include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/layout/TQLayerJson.h"
@@ -74,14 +75,25 @@ void PBase::setLearnMode(bool learn) {
 
 // --- Lifecycle ------------------------------------------------------------------------------------------
 
+void PBase::onEnter() {
+    TQLayer::onEnter();
+    // Nobody arrives at a carriage still locked; its customers wait until it is bought.
+    if (trainLockedLayer) setStationPaused(true);
+}
+
 void PBase::onEnterTransitionDidFinish() {
     TQLayer::onEnterTransitionDidFinish();
     MarketingHooks::onSceneEntered("station");
     TQUtils::stopAllEffect();
     Common::playBgMusic(1 + TQUtils::randomInt(kMusicTracks));
     eng::TextureCache::getInstance()->removeUnusedTextures();
-    // A locked carriage cannot be played: the store opens at once.
-    if (isTrainLocked()) scheduleOnce(schedule_selector(PBase::openStoreAfterEntering), kStoreDelaySeconds);
+    // A locked carriage cannot be played: the store opens at once. The lock runs the delay, as
+    // the station itself is held still.
+    if (trainLockedLayer) {
+        trainLockedLayer->runAction(eng::Sequence::create(
+            {eng::DelayTime::create(kStoreDelaySeconds),
+             eng::CallFunc::create([this] { onLockedButtonClick(nullptr, nullptr); })}));
+    }
 }
 
 void PBase::onExit() {

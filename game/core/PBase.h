@@ -105,6 +105,8 @@ public:
     TQSprite* getLearnHand() const { return learnHand; }
     LearnTouchAreaLayer* getLearnTouchArea() const { return learnTouchArea; }
 
+    // A locked carriage enters held still (see initTrainLocked).
+    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     // Tools still falling into the can let go of their former parents.
@@ -280,7 +282,6 @@ private:
     void onSnapshotClosed();
     void shareByEmail();
     void shareToSocialPage();
-    void openStoreAfterEntering(float dt);
     // Whether the lock overlay is up.
     bool hasTrainLockedLayer() const { return trainLockedLayer != nullptr; }
     void showDelayedLearnHand(float dt);

@@ -1,11 +1,11 @@
 #include "app/Common.h"
 #include "app/MarketingHooks.h"
 #include "app/ScreenScale.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "framework/node/TQSprite.h"
 #include "game/core/PBase.h"
+#include "game/home/Store.h"
 #include "uikit/ZVPopupMenu.h"
 
 namespace {
@@ -50,15 +50,16 @@ void PBase::refreshTrainLocked() {
     if (!trainLockedLayer || isTrainLocked()) return;
     trainLockedLayer->removeFromParent();
     trainLockedLayer = nullptr;
+    // Play starts now, unless the menu holds the station paused.
+    TQLayer* pause = getPauseLayer();
+    if (!pause || !pause->isVisible()) setStationPaused(false);
 }
 
-void PBase::openStoreAfterEntering(float) {
-    if (trainLockedLayer) onLockedButtonClick(nullptr, nullptr);
-}
-
+// The store scrolls to this carriage; one store at a time, so a tap while it is open does nothing.
 void PBase::onLockedButtonClick(eng::Node*, void*) {
+    if (Store::getOpenStore()) return;
     MarketingHooks::hideBanner();
-    ENG_LOGW("PBase", "the store is not available yet (%s)", Common::getTrainLockKey(getSceneNo()).c_str());
+    Store::show(this, store_selector(PBase::onStoreCallback), Common::getTrainLockKey(getSceneNo()), nullptr);
 }
 
 void PBase::onStoreCallback(eng::Node*, int) {

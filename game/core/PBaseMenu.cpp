@@ -173,7 +173,8 @@ void PBase::pauseGame() {
 
 void PBase::resumeGame() {
     pauseLayerHide();
-    setStationPaused(false);
+    // A locked carriage stays still with the menu folded.
+    if (!trainLockedLayer) setStationPaused(false);
 }
 
 void PBase::setStationPaused(bool paused) {

@@ -4,18 +4,23 @@
 
 #include "app/Common.h"
 #include "app/SceneRegistry.h"
+#include "app/ScreenScale.h"
 #include "app/bridge/HostActionCodes.h"
 #include "app/bridge/HostActions.h"
 #include "app/bridge/PendingCallback.h"
 #include "app/utils/TQUtils.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/layout/TQLayerJson.h"
+#include "framework/node/TQButton.h"
+#include "framework/node/TQHScrollLayer.h"
 #include "framework/node/TQSprite.h"
 #include "game/core/DailyBonus.h"
+#include "game/home/Store.h"
 #include "tests/app/support/RecordingHost.h"
 #include "tests/game/core/support/StationFixture.h"
 #include "tests/support/LogCapture.h"
@@ -255,6 +260,39 @@ TEST_F(PBaseMenuTest, DailyBonusWaitsForThePreview) {
     EXPECT_TRUE(bonusShown());
 }
 
+// Every control a child taps is at least 56 points across, on a 4:3 screen and on a 16:9 one
+// (where the overlays shrink to three quarters).
+TEST_F(PBaseMenuTest, EveryButtonIsAtLeast56PointsAcross) {
+    const float screenScale = TO_SCALE_HEIGHT;
+    for (float scale : {1.f, 0.75f}) {
+        SCOPED_TRACE(scale);
+        TO_SCALE_HEIGHT = scale;
+        enter(TestStation::kLockedSceneNo);
+        std::vector<eng::Node*> controls;
+        for (int tag : {PBase::kMenuTag, PBase::kHomeTag, PBase::kMusicTag, PBase::kCameraTag})
+            controls.push_back(item(tag));
+        for (eng::Node* child : station->getTrainLockedLayer()->getChildren()) {
+            if (TQBase::convertToTQBase(child)) controls.push_back(child);
+        }
+        station->showReturnConfirmDialog();
+        stepSeconds(0.8f);
+        controls.push_back(station->getReturnDialogJson()->getSubNodeByKey("buttonYes"));
+        controls.push_back(station->getReturnDialogJson()->getSubNodeByKey("buttonNo"));
+        ASSERT_TRUE(preview()->show(eng::TextureCache::getInstance()->getPlaceholderTexture(), false));
+        controls.push_back(preview()->getCloseButton());
+        for (TQSprite* button : preview()->getButtons()) controls.push_back(button);
+        ASSERT_EQ(controls.size(), 11u);
+        for (eng::Node* control : controls) {
+            ASSERT_NE(control, nullptr);
+            const eng::Rect box = control->getParent()->nodeToWorldTransform().apply(control->boundingBox());
+            EXPECT_GE(box.size.width, 56.f) << control->getTag() << " " << control->getName();
+            EXPECT_GE(box.size.height, 56.f) << control->getTag() << " " << control->getName();
+        }
+        station->removeFromParent();
+    }
+    TO_SCALE_HEIGHT = screenScale;
+}
+
 // --- The carriage lock ---
 
 TEST_F(PBaseMenuTest, StationNeverLockedHasNoOverlay) {
@@ -269,11 +307,61 @@ TEST_F(PBaseMenuTest, LockedCarriageIsCoveredAndItsHomeItemLeavesAtOnce) {
     TQLayer* lock = station->getTrainLockedLayer();
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->getZOrder(), PBase::kTrainLockedZOrder);
+    stepSeconds(0.6f);
+    ASSERT_NE(Store::getOpenStore(), nullptr);
+    Store::getOpenStore()->goBack();
+    stepSeconds(1.f);
+    openMenu();
+    tapOn(item(PBase::kMenuTag));
+    stepSeconds(10.f);
+    EXPECT_EQ(station->getGuestCount(), 0) << "folding the menu does not start play on a locked carriage";
     openMenu();
     tapOn(item(PBase::kHomeTag));
     EXPECT_EQ(station->getReturnDialog(), nullptr);
     stepSeconds(1.f);
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene()->getName(), "Welcome");
+}
+
+// The store opens by itself 0.5 s after entering, at the carriage's goods; buying them lifts the
+// lock when the store closes. Closing without buying leaves it, and a tap on the lock opens it again.
+TEST_F(PBaseMenuTest, StoreOpensAfterHalfASecondAndBuyingLiftsTheLock) {
+    eng::UserDefault::getInstance()->setIntegerForKey("gold", 5000);
+    enter(TestStation::kLockedSceneNo);
+    stepSeconds(0.4f);
+    EXPECT_EQ(Store::getOpenStore(), nullptr);
+    stepSeconds(0.2f);
+    Store* store = Store::getOpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getParent(), station);
+    stepSeconds(0.6f);
+    store->goBack();
+    stepSeconds(1.f);
+    EXPECT_NE(station->getTrainLockedLayer(), nullptr);
+    eng::Node* lock = nullptr;
+    for (eng::Node* child : station->getTrainLockedLayer()->getChildren()) {
+        if (TQBase::convertToTQBase(child)) lock = child;
+    }
+    tapOn(lock);
+    store = Store::getOpenStore();
+    ASSERT_NE(store, nullptr);
+    stepSeconds(3.f);
+    EXPECT_EQ(station->getGuestCount(), 0) << "nobody comes to a locked carriage";
+
+    const int goods = Common::getLockStartNo(Common::getTrainLockKey(TestStation::kLockedSceneNo));
+    TQHScrollLayer* strip = store->getGoodsStrip();
+    strip->stopAllActions();
+    strip->setPositionX(
+        std::max(Store::kPointsPerGoods * static_cast<float>(1 - goods), strip->getMinPosition()));
+    stepFrames(1);
+    tapOn(store->getLayout()->getSubButtonByKey(Store::getGoodsKey(goods)));
+    stepFrames(1);
+    EXPECT_NE(station->getTrainLockedLayer(), nullptr) << "the lock goes when the store closes";
+    store->goBack();
+    stepFrames(1);
+    EXPECT_EQ(station->getTrainLockedLayer(), nullptr);
+    EXPECT_FALSE(station->isTrainLocked());
+    stepSeconds(5.f);
+    EXPECT_GT(station->getGuestCount(), 0);
 }
 
 TEST_F(PBaseMenuTest, OverlayGoesOnceTheCarriageIsBought) {
