@@ -20,6 +20,7 @@
 #include "game/core/DailyBonus.h"
 #include "game/core/Gold.h"
 #include "game/home/WelcomeTrainGlide.h"
+#include "uikit/ZVToolbar.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ Welcome* Welcome::create() {
 
 bool Welcome::init() {
     if (!eng::Layer::init()) return false;
-    lastLockClickTime = 0;
+    lastLockClickTime = kNoLockClickYet;
     trainSoundId = 0;
     eng::Director* director = eng::Director::getInstance();
     const eng::Size window = director->getWinSize();
@@ -76,7 +77,7 @@ bool Welcome::init() {
     refreshLockedButton();
     if (s_firstRun) initTitleSkeleton();
 
-    setKeypadEnabled(true);
+    initToolbar();
 
     goldView = Gold::create();
     if (goldView) {
@@ -143,9 +144,23 @@ void Welcome::checkDailyBonus() {
     DailyBonus::showItIfNeed(this, kDailyBonusZOrder);
 }
 
-void Welcome::keyBackClicked() {
+void Welcome::initToolbar() {
+    toolbar = ZVToolbar::toolbar(this, menu_selector(Welcome::onButtonClick));
+    if (!toolbar) return;
+    toolbar->setScale(TO_SCALE_HEIGHT);
+    addChild(toolbar);
+    // The item only gives the back key its meaning: hidden, so a tap in the corner is no back key.
+    if (TQSprite* back = toolbar->addSpriteMenuItem("base/none.png", 0.f, 0.f, ZVToolbar::kBackTag, 1.f, "", "", 0,
+                                                    -128))
+        back->setVisible(false);
+}
+
+void Welcome::onButtonClick(eng::Ref* item) {
+    auto* node = dynamic_cast<eng::Node*>(item);
+    if (!node) return;
     TQUtils::playEffect("button");
-    TQUtils::callaction_void(HostAction::HostRequest, "");
+    if (node->getTag() == ZVToolbar::kBackTag) TQUtils::callaction_void(HostAction::HostRequest, "");
+    else if (node->getTag() > kStationItemTag) gotoScene(node->getTag() - kStationItemTag);
 }
 
 // --- The intro ------------------------------------------------------------------------------------
@@ -156,31 +171,31 @@ void Welcome::onPlayUIAnimation(float) {
         checkDailyBonus();
         return;
     }
-    playLayoutAnimation("aniPlayIn", true);
+    homeJson->playAnimation("aniPlayIn", true);
     if (auto* title = dynamic_cast<TQSkeletonAnimation*>(homeJson->getSubNodeByKey("title")))
         title->playAnimation("animation", false);
     scheduleOnce(schedule_selector(Welcome::onPlayUIAnimationEnded), 0.6f);
 }
 
 void Welcome::onPlayUIAnimationEnded(float) {
-    playLayoutAnimation("aniUIIn", true);
+    homeJson->playAnimation("aniUIIn", true);
     if (!s_firstRun) {
         setLockedButtonEnabled();
         return;
     }
-    playLayoutAnimation("aniPlayIdle", true);
+    homeJson->playAnimation("aniPlayIdle", true);
     if (TQSprite* play = homeJson->getSubSpriteByKey("play")) play->setEnabled(true, true);
 }
 
 void Welcome::onPlayButtonClick(eng::Node*, void*) {
     TQUtils::stopEffect(trainSoundId);
     trainSoundId = TQUtils::playEffect("train");
-    playLayoutAnimation("aniPlayOut", true);
+    homeJson->playAnimation("aniPlayOut", true);
     if (TQSprite* play = homeJson->getSubSpriteByKey("play")) {
         play->setEnabled(false, true);
         // Gone for good once it has played its way out.
         play->runAction(eng::Sequence::create(
-            {eng::DelayTime::create(getLayoutAnimationDuration("aniPlayOut")), eng::Hide::create()}));
+            {eng::DelayTime::create(homeJson->getAnimationDuration("aniPlayOut")), eng::Hide::create()}));
     }
     if (eng::Node* title = homeJson->getSubNodeByKey("title")) {
         title->runAction(eng::Sequence::create(
@@ -191,22 +206,14 @@ void Welcome::onPlayButtonClick(eng::Node*, void*) {
 }
 
 void Welcome::onBeginPlayAniTrain(float) {
-    playLayoutAnimation("aniTrain", false);
-    scheduleOnce(schedule_selector(Welcome::onEndedPlayAniTrain), getLayoutAnimationDuration("aniTrain") + 0.1f);
+    homeJson->playAnimation("aniTrain", false);
+    scheduleOnce(schedule_selector(Welcome::onEndedPlayAniTrain), homeJson->getAnimationDuration("aniTrain") + 0.1f);
 }
 
 void Welcome::onEndedPlayAniTrain(float) {
     if (train) train->setEnabled(true, true);
     checkDailyBonus();
     setLockedButtonEnabled();
-}
-
-void Welcome::playLayoutAnimation(const char*, bool) {
-    // The layout's timelines play here once the layout plays them by name.
-}
-
-float Welcome::getLayoutAnimationDuration(const char*) {
-    return 0.f;
 }
 
 // --- Stations -----------------------------------------------------------------------------------

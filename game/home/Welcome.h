@@ -12,6 +12,7 @@
 // button come first, and pressing play rolls the train in.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "app/IDailyBonus.h"
@@ -25,6 +26,7 @@ class Touch;
 class Gold;
 class TQLayer;
 class TQLayerJson;
+class ZVToolbar;
 struct TQTouchEvent;
 
 class Welcome : public eng::Layer, public IDailyBonus {
@@ -53,7 +55,10 @@ public:
     void onPlayButtonClick(eng::Node* node, void* touch);
     void onBeginPlayAniTrain(float dt);
     void onEndedPlayAniTrain(float dt);
-    void keyBackClicked() override;
+    // Toolbar items and the device's back key: the back item asks the host; a tag above
+    // kStationItemTag opens station tag - kStationItemTag.
+    void onButtonClick(eng::Ref* item);
+    static constexpr int kStationItemTag = 10000;
 
     // ---- 2. Train ------------------------------------------------------------------------------
     void initScrollTrain();
@@ -97,7 +102,10 @@ public:
     TQLayerJson* getHomeJson() const { return homeJson; }
     TQLayer* getTrain() const { return train; }
     Gold* getGoldView() const { return goldView; }
+    ZVToolbar* getToolbar() const { return toolbar; }
     bool isFollowingTrain() const { return followTrain; }
+    TQLayer* getCloudNow() const { return cloudNow; }
+    TQLayer* getCloudNext() const { return cloudNext; }
     int64_t getLastLockClickTime() const { return lastLockClickTime; }
 
 protected:
@@ -105,16 +113,18 @@ protected:
 
 private:
     void initTitleSkeleton();
-    // The layout's timelines, by name.
-    void playLayoutAnimation(const char* name, bool stopAll);
-    float getLayoutAnimationDuration(const char* name);
+    void initToolbar();
     void setTrainX(float x);
     // Whether a touch lies on the ground strip in front of the train (world space).
     bool isOnGround(eng::Touch* touch);
     void blinkOnce(eng::Node* eye);
 
+    ZVToolbar* toolbar = nullptr;
     TQLayerJson* homeJson = nullptr;
-    int64_t lastLockClickTime = 0;  // ms, TQUtils::millisecond()
+    // ms, TQUtils::millisecond(); before any lock click none can block a carriage (a clock that
+    // starts at 0 would otherwise hold the carriages shut for the first 3 s).
+    static constexpr int64_t kNoLockClickYet = std::numeric_limits<int64_t>::min();
+    int64_t lastLockClickTime = kNoLockClickYet;
     unsigned trainSoundId = 0;
     Gold* goldView = nullptr;
     TQLayer* cloudNow = nullptr;   // the strip crossing the screen

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Common.h"
 #include "app/MarketingHooks.h"
 #include "app/ScreenScale.h"
 #include "app/utils/TQUtils.h"
@@ -38,11 +39,6 @@ const std::vector<std::string>& blueButtons() {
         return list;
     }();
     return names;
-}
-
-// Until the store's lock table is in the game every item counts as still locked.
-bool isUnlocked(const std::string&) {
-    return false;
 }
 
 }  // namespace
@@ -101,7 +97,7 @@ void Welcome::initLockedButton(const std::string& name) {
 void Welcome::refreshLockedButton() {
     for (const auto* names : {&yellowButtons(), &blueButtons()}) {
         for (const std::string& name : *names) {
-            if (eng::Node* button = homeJson->getSubNodeByKey(name)) button->setVisible(!isUnlocked(getLockKey(name)));
+            if (eng::Node* button = homeJson->getSubNodeByKey(name)) button->setVisible(!Common::isUnlocked(getLockKey(name)));
         }
     }
 }

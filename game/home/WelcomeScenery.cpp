@@ -118,5 +118,5 @@ void Welcome::initButterfly() {
         butterfly->playAnimation("p006_butterfly", true);
         host->addChild(butterfly);
     }
-    playLayoutAnimation("aniButterfly", false);
+    homeJson->playAnimation("aniButterfly", false);
 }

@@ -40,6 +40,8 @@ void Welcome::initScrollTrain() {
     }
     train->moveAble = true;
     train->moveAbleY = false;
+    // The carriages inside hear the same touch (layout panels swallow theirs).
+    train->touchSwallowsTouches = false;
     train->setEnabled(false, true);
     train->setCustomizeTouchRect({0.f, 0.f, 1024.f, 768.f}, false);
     train->setCustomizeMoveAbleRect({WelcomeTrainGlide::kDragMinX, 0.f,
@@ -114,8 +116,10 @@ void Welcome::onTrainClick(eng::Node* node, void* data) {
     if (!node || !TQUtils::canClick(1000)) return;
     // The tap that opened the store may also reach a carriage beneath the lock button. A clock that
     // went back counts as long ago.
-    const int64_t sinceLock = TQUtils::millisecond() - lastLockClickTime;
-    if (sinceLock >= 0 && sinceLock < kAfterLockClickMs) return;
+    if (lastLockClickTime != kNoLockClickYet) {
+        const int64_t sinceLock = TQUtils::millisecond() - lastLockClickTime;
+        if (sinceLock >= 0 && sinceLock < kAfterLockClickMs) return;
+    }
     if (isOnGround(static_cast<eng::Touch*>(data))) return;
     TQUtils::playEffect("button");
     const char* name = homeJson->getSubKeyByNode(node);

@@ -30,7 +30,7 @@ DECOR_DIR = DIR + "decoration/"
 UI_DIR = DIR + "ui/"
 
 TRAIN_REST = 3382
-TRAIN_START = TRAIN_REST     # rolls in from 4750 once the layout plays "aniTrain"
+TRAIN_START = 4750
 RAIL_TOP = 136              # the wheels roll on this line
 TRAIN_BOTTOM = 132          # bottom edge of the train's pictures
 LOCO_LEFT = -3352           # at x 3382 the locomotive starts 30 points from the screen's left edge
@@ -124,7 +124,53 @@ def cloud_panel():
 def ui_panel():
     buttons = [L.image("info", UI_DIR + "info.png", 64, UI_ROW_Y), L.image("sound", UI_DIR + "sound.png", 160, UI_ROW_Y),
                L.image("store", UI_DIR + "store.png", 256, UI_ROW_Y)]
-    return L.panel("uiOwner", 1024, 768, z=10, children=buttons)
+    # Waits above the screen until "aniUIIn" drops it in.
+    return L.panel("uiOwner", 1024, 768, y=UI_HIDDEN_Y, z=10, children=buttons)
+
+
+# ---- timelines (frame units of 0.1 s) --------------------------------------------------------------
+
+TAG_TRAIN, TAG_PLAY, TAG_UI, TAG_BUTTERFLY = 11, 21, 31, 41
+UI_HIDDEN_Y = 200
+
+
+def timelines(widgets):
+    train, play, ui = widgets["train"], widgets["play"], widgets["uiOwner"]
+    out = [
+        # The train rolls in from the right and brakes at its rest place.
+        L.timeline("aniTrain", [L.track(train, [L.keyframe(train, 0, x=TRAIN_START),
+                                                L.keyframe(train, 32, x=TRAIN_REST, tween=L.QUAD_OUT)], TAG_TRAIN)]),
+        L.timeline("aniPlayIn", [L.track(play, [L.keyframe(play, 0, scale=(0.2, 0.2), opacity=0),
+                                                L.keyframe(play, 4, scale=(1.15, 1.15), opacity=255, tween=L.SINE_OUT),
+                                                L.keyframe(play, 6, scale=(1.0, 1.0), opacity=255, tween=L.SINE_IN_OUT)],
+                                         TAG_PLAY)]),
+        L.timeline("aniPlayIdle", [L.track(play, [L.keyframe(play, 0, scale=(1.0, 1.0), opacity=255),
+                                                  L.keyframe(play, 6, scale=(1.1, 1.1), opacity=255,
+                                                             tween=L.SINE_IN_OUT),
+                                                  L.keyframe(play, 12, scale=(1.0, 1.0), opacity=255,
+                                                             tween=L.SINE_IN_OUT)], TAG_PLAY)], loop=True),
+        L.timeline("aniPlayOut", [L.track(play, [L.keyframe(play, 0, scale=(1.0, 1.0), opacity=255),
+                                                 L.keyframe(play, 1, scale=(1.25, 1.25), opacity=255, tween=L.SINE_OUT),
+                                                 L.keyframe(play, 4, scale=(0.1, 0.1), opacity=0, tween=L.SINE_IN)],
+                                          TAG_PLAY)]),
+        L.timeline("aniUIIn", [L.track(ui, [L.keyframe(ui, 0, y=UI_HIDDEN_Y),
+                                            L.keyframe(ui, 6, y=0, tween=L.BACK_OUT)], TAG_UI)]),
+    ]
+    flights = []
+    for i, path in enumerate(BUTTERFLY_PATHS):
+        host = widgets[f"Butterfly{i + 1}"]
+        frames = [L.keyframe(host, at, x=x - 50, y=y - 50, rotation=turn, tween=L.SINE_IN_OUT if at else L.LINEAR)
+                  for at, (x, y, turn) in zip(range(0, 20 * len(path), 20), path)]
+        frames.append(L.keyframe(host, 20 * len(path), x=path[0][0] - 50, y=path[0][1] - 50, rotation=path[0][2],
+                                 tween=L.SINE_IN_OUT))
+        flights.append(L.track(host, frames, TAG_BUTTERFLY + i))
+    out.append(L.timeline("aniButterfly", flights, loop=True))
+    return out
+
+
+# Each butterfly's round (x, y of its middle, tilt), one point every 2 s.
+BUTTERFLY_PATHS = (((250, 470, 0), (420, 600, 12), (640, 520, -8), (520, 430, 6), (330, 560, -10)),
+                   ((820, 540, 0), (700, 640, -12), (560, 600, 8), (740, 470, -6), (930, 600, 10), (880, 480, 0)))
 
 
 def home_layout():
@@ -139,10 +185,11 @@ def home_layout():
         front_panel(),
         *[L.panel(f"Butterfly{i + 1}", 100, 100, x=x - 50, y=y - 50, z=7) for i, (x, y) in enumerate(BUTTERFLIES)],
         L.image("title", UI_DIR + "title.png", 512, 600, z=8),
-        L.image("play", UI_DIR + "play.png", 512, 330, z=9),
+        L.image("play", UI_DIR + "play.png", 512, 330, z=9, scale=(0.2, 0.2), opacity=0),
         ui_panel(),
     ])
-    return L.document(root)
+    widgets = {w["options"]["name"]: w for w in root["children"]}
+    return L.document(root, timelines(widgets))
 
 
 def _decoration_jobs():
