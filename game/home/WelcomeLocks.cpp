@@ -5,10 +5,10 @@
 #include "app/MarketingHooks.h"
 #include "app/ScreenScale.h"
 #include "app/utils/TQUtils.h"
-#include "engine/base/Log.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
 #include "game/core/Gold.h"
+#include "game/home/Store.h"
 #include "game/home/Welcome.h"
 
 namespace {
@@ -79,6 +79,7 @@ void Welcome::onUIClick(eng::Node* node, void*) {
         }
     } else if (key == "store") {
         MarketingHooks::setMoreGamesButtonVisible(false);
+        Store::show(this, store_selector(Welcome::onStoreCallback), "", nullptr);
     }
 }
 
@@ -114,7 +115,8 @@ void Welcome::onLockedButtonClick(eng::Node* node, void*) {
     lastLockClickTime = TQUtils::millisecond();
     MarketingHooks::setMoreGamesButtonVisible(false);
     const char* name = homeJson->getSubKeyByNode(node);
-    ENG_LOGI("Welcome", "the store is not in this build yet (%s)", name ? getLockKey(name).c_str() : "");
+    // The store scrolls to the tapped item.
+    Store::show(this, store_selector(Welcome::onStoreCallback), name ? getLockKey(name) : "", nullptr);
 }
 
 void Welcome::onStoreCallback(eng::Node*, int) {
