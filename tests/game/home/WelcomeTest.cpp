@@ -15,6 +15,7 @@
 #include "framework/node/TQLayer.h"
 #include "framework/node/TQSprite.h"
 #include "framework/node/TQSpriteAni.h"
+#include "game/home/Store.h"
 #include "game/home/WelcomeTrainGlide.h"
 #include "tests/game/core/support/CoreFixture.h"
 #include "tests/support/LogCapture.h"
@@ -70,6 +71,13 @@ protected:
     Vec2 onScreen(const char* name, const Vec2& offset = {0.f, 0.f}) const {
         eng::Node* n = node(name);
         return n->getParent()->convertToWorldSpace(n->getPosition() + offset);
+    }
+    // The store a lock button opened goes away again.
+    void closeStore() {
+        stepSeconds(0.6f);
+        ASSERT_NE(Store::getOpenStore(), nullptr);
+        Store::getOpenStore()->goBack();
+        stepSeconds(0.6f);
     }
     float trainX() const { return home->getTrain()->getPositionX(); }
     std::string runningName() const { return eng::Director::getInstance()->getRunningScene()->getName(); }
@@ -211,7 +219,7 @@ TEST_F(WelcomeTest, CarriageTapsAreIgnoredOnTheGroundAndJustAfterALockButton) {
     lock->setPosition(lock->getParent()->convertToNodeSpace(onScreen("train04", {0, 60})));
     tapLater(onScreen("train04", {0, 60}));
     EXPECT_GT(home->getLastLockClickTime(), 0);
-    stepSeconds(0.6f);
+    closeStore();
     EXPECT_NE(runningName(), "TestStationScene") << "the lock's tap reached the carriage too";
     tapLater(onScreen("train04"));
     stepSeconds(0.6f);
@@ -228,6 +236,7 @@ TEST_F(WelcomeTest, AClockThatWentBackDoesNotHoldTheCarriagesShut) {
     comeBack(Glide::kRestMaxX - 3 * 456.f);
     tapLater(onScreen("yellowButton006"));
     EXPECT_GT(home->getLastLockClickTime(), 0);
+    closeStore();
     setDate("20260509");
     tapLater(onScreen("train04"));
     stepSeconds(0.6f);
@@ -249,6 +258,21 @@ TEST_F(WelcomeTest, LocksFollowTheUnlockFlags) {
     EXPECT_TRUE(node("yellowButton002")->isVisible());
     EXPECT_EQ(Welcome::getLockKey("yellowButton001_3"), "yellowButton001");
     EXPECT_EQ(Welcome::getLockKey("blueButton004"), "blueButton004");
+}
+
+TEST_F(WelcomeTest, ALockButtonOpensTheStoreAndWhatWasBoughtLosesItsLock) {
+    comeBack(Glide::kRestMaxX);
+    tapLater(onScreen("yellowButton002"));
+    stepSeconds(0.6f);
+    Store* store = Store::getOpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getParent(), home);
+    ASSERT_TRUE(Common::setUnlocked("yellowButton002"));  // bought while the store is open
+    store->goBack();
+    stepSeconds(0.6f);
+    EXPECT_FALSE(node("yellowButton002")->isVisible());
+    EXPECT_TRUE(node("yellowButton003")->isVisible());
+    EXPECT_TRUE(home->getGoldView()->isEnabled());
 }
 
 TEST_F(WelcomeTest, EyesBlinkWithThreeFramesAndTheSoundButtonShowsTheMuteSetting) {
