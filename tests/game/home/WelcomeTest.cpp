@@ -15,6 +15,7 @@
 #include "framework/node/TQLayer.h"
 #include "framework/node/TQSprite.h"
 #include "framework/node/TQSpriteAni.h"
+#include "game/core/Gold.h"
 #include "game/home/Store.h"
 #include "game/home/WelcomeTrainGlide.h"
 #include "tests/game/core/support/CoreFixture.h"
