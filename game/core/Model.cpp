@@ -5,8 +5,11 @@
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "framework/node/TQSpriteAni.h"
 #include "framework/skeleton/TQSkeletonAnimation.h"
+#include "framework/skeleton/TQSkeletonData.h"
 #include "framework/skeleton/TQSkeletonDataCache.h"
 
 namespace {
@@ -28,6 +31,10 @@ constexpr const char* kHateSounds[] = {"abandon", "spit", "nausea"};
 
 // Shared by every station of the process, so the animals keep their order across journeys.
 int s_lastModelNo = 0;
+
+std::string clothesFile(int n) {
+    return TQUtils::createFileName("food/model/clothes/s", n, 2);
+}
 
 template <size_t N>
 void playOneOf(const char* const (&keys)[N]) {
@@ -67,6 +74,18 @@ Model* Model::createNextModle() {
     return create(s_lastModelNo);
 }
 
+void Model::preloadPictures(std::vector<eng::Ref*>& held) {
+    auto hold = [&held](eng::Ref* ref) {
+        if (!ref) return;
+        ref->retain();
+        held.push_back(ref);
+    };
+    hold(TQSkeletonDataCache::getInstance()->addSkeletonData(kSkeletonFile, kAtlasFile));
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    for (int i = 1; i <= kClothesCount; ++i) hold(cache->addImage(clothesFile(i)));
+    for (int i = 1; i <= kHeartFrames; ++i) hold(cache->addImage(TQUtils::createFileName(kHeartFolder, i, 1)));
+}
+
 const char* Model::getModelName(int n) {
     return n >= 1 && n <= kAnimalCount ? kAnimalNames[n - 1] : "";
 }
@@ -85,7 +104,7 @@ bool Model::initFromJsonFile(const std::string& path) {
     m_skeleton->setSkin(getModelName());
     m_skeleton->setSlotsToSetupPose();
     m_skeleton->setSlotTexture(
-        "clothes", TQUtils::createFileName("food/model/clothes/s", 1 + TQUtils::randomInt(kClothesCount), 2),
+        "clothes", clothesFile(1 + TQUtils::randomInt(kClothesCount)),
         "RGBA8888");
     m_skeleton->setAnimationMix(kAnimations, static_cast<int>(std::size(kAnimations)), kMixSeconds);
     if (eng::Node* placeholder = getSubNodeByKey("model")) {

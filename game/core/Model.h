@@ -27,6 +27,10 @@ public:
     // After the layout has loaded: the skeleton in the animal's skin and clothes replaces "model".
     bool initFromJsonFile(const std::string& path) override;
 
+    // The skeleton every animal shares and each picture a customer may show beyond its layout
+    // (clothes, heart frames), loaded now and appended to `held` with one reference each.
+    static void preloadPictures(std::vector<eng::Ref*>& held);
+
     static const char* getModelName(int n);  // "" outside 1 ... 4
     const char* getModelName() const { return getModelName(m_modelNo); }
     int getModelNo() const { return m_modelNo; }

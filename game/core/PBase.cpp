@@ -29,6 +29,7 @@ void PBase::initSceneWithFile(const char* layoutFile) {
     initTrash();
     initTrainLocked();
     resetControlPosition();
+    preloadPictures();
 }
 
 void PBase::initSceneWithJson(const char* layoutFile) {

@@ -10,6 +10,7 @@
 //   7. the corner menu, pause and return home     (PBaseMenu.cpp)
 //   8. the camera and its preview                 (PBaseSnapshot.cpp)
 //   9. the carriage lock                          (PBaseLock.cpp)
+//  10. pictures loaded on entering                (PBasePreload.cpp)
 //
 // Z-orders of a station's children: landscape -1, layout 0, gold counter 90 (the flying coin
 // and its sparkle 91), tutorial mask 101 and hand 102, lock 105, daily bonus 200, pause layer 998,
@@ -47,9 +48,11 @@ public:
     static constexpr int kPowderZOrder = 200;   // in the layout
     static constexpr int kCarriedZOrder = 100;  // in the layout
     static constexpr int kSeatCount = 2;
+    static constexpr const char* kEndDialogFile = "food/popup001.json";
 
     // ---- 1. Construction (a station's init calls initSceneWithFile after TQLayer::init) ---------
-    // Layout, landscape, menu, gold counter, customers, trash can, lock, control positions.
+    // Layout, landscape, menu, gold counter, customers, trash can, lock, control positions, and
+    // the pictures the journey will show (section 10).
     void initSceneWithFile(const char* layoutFile);
     void initSceneWithJson(const char* layoutFile);
     void initWindowBg();
@@ -238,6 +241,13 @@ public:
     int getLevelIndex() const { return levelIndex; }
     bool isLastFoodAccepted() const { return lastFoodAccepted; }
 
+    // ---- 10. Pictures loaded on entering ------------------------------------------------------------
+    // Customers (skeleton, clothes, heart frames, their layout) and the journey-end dialog are
+    // decoded while the station is built and held as long as it lives, so no frame of play
+    // decodes them when a customer arrives or the dialog opens.
+    void preloadPictures();
+    ~PBase() override;
+
 protected:
     PBase() = default;
 
@@ -294,4 +304,5 @@ private:
     bool m_dailyBonusWaiting = false;  // asked while the preview was shown
     std::vector<LearnStep> m_learnSteps;
     int m_learnStep = 0;  // the step shown, 1 ... n
+    std::vector<eng::Ref*> m_preloaded;  // one reference each, kept until the station goes
 };

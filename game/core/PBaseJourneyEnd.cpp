@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kEndDialogFile = "food/popup001.json";
 constexpr const char* kSparkleFile = "particles/magic.plist";
 constexpr const char* kHomeScene = "Welcome";
 constexpr int kButtonTouchPriority = -128;
