@@ -340,9 +340,21 @@ TEST_F(TQLayerJsonAnimationTest, AReplacedWidgetIsTheOneAnimated) {
     EXPECT_TRUE(layer->isAnimationPlaying("aniTitle") == false);
 }
 
+// The timeline keeps its widgets: one taken out of the screen is animated off screen, never freed.
+TEST_F(TQLayerJsonAnimationTest, AWidgetTakenAwayStaysSafeToAnimate) {
+    TQLayerJson* layer = loadWith({animation("aniTitle", {track("title", {frame(10, 100, 0)})})});
+    ASSERT_NE(layer, nullptr);
+    eng::Node* title = layer->getSubNodeByKey("title");
+    layer->removeSubNode("title", true);
+    stepFrame();  // only the timeline holds the title now
+    EXPECT_TRUE(layer->playAnimation("aniTitle", true));
+    EXPECT_TRUE(layer->isAnimationPlaying("aniTitle"));
+    EXPECT_EQ(title->getParent(), nullptr);
+    layer->stopAnimation("aniTitle");
+}
+
 TEST_F(TQLayerJsonAnimationTest, LeavingTheScreenFreesTheLayerItsTimelinesAndWidgets) {
-    const int before = eng::Ref::liveObjectCount();
-    {
+    auto playAndLeave = [this] {
         TQLayerJson* layer = loadWith(
             {animation("aniIdle",
                        {track("title", {frame(0, 0, 0), frame(10, 100, 0)}), track("dot", {frame(5, 0, 0)})},
@@ -353,9 +365,13 @@ TEST_F(TQLayerJsonAnimationTest, LeavingTheScreenFreesTheLayerItsTimelinesAndWid
         run(0.5f);
         layer->replaceSubNode("chimney", TQSprite::create("pics/c.png"), false);
         layer->removeFromParentAndCleanup(true);
-    }
-    stepFrame();
-    stepFrame();
+        stepFrame();
+        stepFrame();
+    };
+    // The first round fills the texture cache, which keeps its pictures.
+    playAndLeave();
+    const int before = eng::Ref::liveObjectCount();
+    playAndLeave();
     EXPECT_EQ(eng::Ref::liveObjectCount(), before);
 }
 
