@@ -295,10 +295,15 @@ TEST_F(PBaseMenuTest, EveryButtonIsAtLeast56PointsAcross) {
 
 // --- The carriage lock ---
 
+// Stations 1 and 3 are never locked, and neither is a number outside 1 ... 9.
 TEST_F(PBaseMenuTest, StationNeverLockedHasNoOverlay) {
-    enter(1);
-    EXPECT_FALSE(station->isTrainLocked());
-    EXPECT_EQ(station->getTrainLockedLayer(), nullptr);
+    for (int sceneNo : {1, 3, 0, 10, -1}) {
+        SCOPED_TRACE(sceneNo);
+        enter(sceneNo);
+        EXPECT_FALSE(station->isTrainLocked());
+        EXPECT_EQ(station->getTrainLockedLayer(), nullptr);
+        station->removeFromParent();
+    }
 }
 
 TEST_F(PBaseMenuTest, LockedCarriageIsCoveredAndItsHomeItemLeavesAtOnce) {
