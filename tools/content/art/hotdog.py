@@ -129,17 +129,24 @@ def draw_sausage_tray(ctx, w, h):
     D.drop_shadow(ctx, tray, 0, 5, 0.2)
     D.sticker(ctx, tray, D.vgradient(34, h, P.WHITE, F.STEEL), 4.5)
     for i, y in enumerate((20, 34, 48)):
-        _tiny(ctx, 18 + (i % 2) * 8, y, 0.64, draw_sausage, *SAUSAGE, False)
+        _tiny(ctx, 14 + (i % 2) * 8, y, 0.56, draw_sausage, *SAUSAGE, False)
     D.shine(ctx, w / 2, 44, w * 0.3, 4, 0.5)
 
 
 def draw_order_hotdog(ctx, w, h):
-    # The bubble's picture: a grilled hot dog without sauce, scaled into the bubble.
-    s = w / BUN[0]
+    # The bubble's picture: a grilled hot dog without sauce, scaled into the bubble; the sausage's
+    # ends reach past the bun.
+    s = w / SAUSAGE[0]
     ctx.scale(s, s)
-    draw_bun_back(ctx, *BUN)
     ctx.save()
-    ctx.translate((BUN[0] - SAUSAGE[0]) / 2, (BUN[1] - SAUSAGE[1]) / 2)
+    ctx.translate((SAUSAGE[0] - BUN[0]) / 2, 0)
+    draw_bun_back(ctx, *BUN)
+    ctx.restore()
+    ctx.save()
+    ctx.translate(0, (BUN[1] - SAUSAGE[1]) / 2)
     draw_sausage(ctx, *SAUSAGE, True)
     ctx.restore()
+    ctx.save()
+    ctx.translate((SAUSAGE[0] - BUN[0]) / 2, 0)
     draw_bun_front(ctx, *BUN)
+    ctx.restore()

@@ -67,7 +67,7 @@ def order_layout():
 
 
 def jobs():
-    bubble_hotdog = (int(H.BUN[0] * BUBBLE_HOTDOG_SCALE), int(H.BUN[1] * BUBBLE_HOTDOG_SCALE))
+    bubble_hotdog = (round(H.SAUSAGE[0] * BUBBLE_HOTDOG_SCALE), round(H.BUN[1] * BUBBLE_HOTDOG_SCALE))
     out = [Job("food/Hotdog.json", station_layout), Job(DIR + "hotdog_db.json", order_layout),
            png(DIR + "bread001.png", *H.BUN, H.draw_bun_back),
            png(DIR + "bread003.png", *H.BUN, H.draw_bun_front),
