@@ -14,12 +14,15 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/layout/TQLayerJson.h"
+#include "framework/layout/TQSpritePList.h"
 #include "framework/node/TQSprite.h"
 #include "framework/skeleton/TQSkeletonAnimation.h"
 #include "framework/skeleton/TQSkeletonDataCache.h"
 #include "game/core/DailyBonus.h"
 #include "game/core/Gold.h"
+#include "game/core/ShareSettings.h"
 #include "game/home/WelcomeTrainGlide.h"
+#include "uikit/ZVModalDialog.h"
 #include "uikit/ZVToolbar.h"
 
 namespace {
@@ -28,6 +31,8 @@ constexpr const char* kTitleSkeleton = "food/homePage/skeleton/UI_Final/skeleton
 constexpr const char* kTitleAtlas = "food/homePage/skeleton/UI_Final/skeleton.atlas";
 constexpr float kTitleDrop = -360.f;  // the skeleton's letters stand this far above its origin
 constexpr float kSceneFade = 0.5f;
+constexpr const char* kInfoDialogFile = "infoDialog/dialog.plist";
+constexpr int kInfoDialogZOrder = 1000;
 constexpr int64_t kInterstitialInterval = 3000;  // ms
 
 }  // namespace
@@ -78,6 +83,7 @@ bool Welcome::init() {
     if (s_firstRun) initTitleSkeleton();
 
     initToolbar();
+    initInfoDialog();
 
     goldView = Gold::create();
     if (goldView) {
@@ -153,6 +159,46 @@ void Welcome::initToolbar() {
     if (TQSprite* back = toolbar->addSpriteMenuItem("base/none.png", 0.f, 0.f, ZVToolbar::kBackTag, 1.f, "", "", 0,
                                                     -128))
         back->setVisible(false);
+}
+
+void Welcome::initInfoDialog() {
+    TQSpritePList* board = TQSpritePList::create(kInfoDialogFile, false);
+    if (!board) return;
+    for (const char* name : {"btnClose", "btnLikeUs", "btnContactUs", "btnRateForUs"})
+        board->setSubSpriteOnClick(name, this, callfuncND_selector(Welcome::onInfoDialogClick), -128, "_selected", "");
+    board->setScale(1.3f);
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    board->setPosition(window.width / 2.f, window.height / 2.f);
+    infoDialog = ZVModalDialog::create(board);
+    if (infoDialog) addChild(infoDialog, kInfoDialogZOrder);
+}
+
+void Welcome::onInfoDialogClick(eng::Node* node, void*) {
+    if (!node || !infoDialog) return;
+    switch (node->getTag()) {
+        case 0:
+            TQUtils::playEffect("close");
+            infoDialog->close(false);
+            break;
+        case 1:
+            TQUtils::playEffect("button");
+            TQUtils::openURL(ShareSettings::kSocialPage);
+            break;
+        case 2: {
+            TQUtils::playEffect("button");
+            const std::string text = std::string(ShareSettings::kSupportAddress) + "|" +
+                                     ShareSettings::kFeedbackSubject +
+                                     TQUtils::callaction_retstr(HostAction::VersionText, "");
+            TQUtils::callaction_void(HostAction::SendEMail, text.c_str());
+            break;
+        }
+        case 3:
+            TQUtils::playEffect("button");
+            MarketingHooks::showRatingPrompt();
+            break;
+        default:
+            break;
+    }
 }
 
 void Welcome::onButtonClick(eng::Ref* item) {

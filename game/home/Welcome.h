@@ -26,6 +26,7 @@ class Touch;
 class Gold;
 class TQLayer;
 class TQLayerJson;
+class ZVModalDialog;
 class ZVToolbar;
 struct TQTouchEvent;
 
@@ -82,6 +83,8 @@ public:
     // ---- 4. UI and locks -------------------------------------------------------------------------
     void initUI();
     void onUIClick(eng::Node* node, void* touch);
+    // The info dialog's buttons, by tag: 0 close, 1 the social page, 2 a feedback e-mail, 3 rating.
+    void onInfoDialogClick(eng::Node* node, void* touch);
     void initLockedButton();
     void initLockedButton(const std::string& name);
     void refreshLockedButton();
@@ -103,6 +106,7 @@ public:
     TQLayer* getTrain() const { return train; }
     Gold* getGoldView() const { return goldView; }
     ZVToolbar* getToolbar() const { return toolbar; }
+    ZVModalDialog* getInfoDialog() const { return infoDialog; }
     bool isFollowingTrain() const { return followTrain; }
     TQLayer* getCloudNow() const { return cloudNow; }
     TQLayer* getCloudNext() const { return cloudNext; }
@@ -114,12 +118,14 @@ protected:
 private:
     void initTitleSkeleton();
     void initToolbar();
+    void initInfoDialog();
     void setTrainX(float x);
     // Whether a touch lies on the ground strip in front of the train (world space).
     bool isOnGround(eng::Touch* touch);
     void blinkOnce(eng::Node* eye);
 
     ZVToolbar* toolbar = nullptr;
+    ZVModalDialog* infoDialog = nullptr;
     TQLayerJson* homeJson = nullptr;
     // ms, TQUtils::millisecond(); before any lock click none can block a carriage (a clock that
     // starts at 0 would otherwise hold the carriages shut for the first 3 s).

@@ -10,6 +10,7 @@
 #include "game/core/Gold.h"
 #include "game/home/Store.h"
 #include "game/home/Welcome.h"
+#include "uikit/ZVModalDialog.h"
 
 namespace {
 
@@ -69,7 +70,9 @@ void Welcome::onUIClick(eng::Node* node, void*) {
     TQUtils::playEffect("button");
     const char* name = homeJson->getSubKeyByNode(node);
     const std::string key = name ? name : "";
-    if (key == "sound") {
+    if (key == "info") {
+        if (infoDialog) infoDialog->show(ZVModalDialogAnimationTypeBounce);
+    } else if (key == "sound") {
         const bool mute = !TQUtils::getIsBGMusicMute();
         TQUtils::setIsBGMusicMute(mute);
         TQUtils::setIsEffectMute(mute);

@@ -11,15 +11,20 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/FramePresenter.h"
 #include "engine/scene/Scene.h"
+#include "app/bridge/HostActionCodes.h"
+#include "app/bridge/HostActions.h"
 #include "framework/layout/TQLayerJson.h"
+#include "framework/layout/TQSpritePList.h"
 #include "framework/node/TQLayer.h"
 #include "framework/node/TQSprite.h"
 #include "framework/node/TQSpriteAni.h"
 #include "game/core/Gold.h"
 #include "game/home/Store.h"
 #include "game/home/WelcomeTrainGlide.h"
+#include "tests/app/support/RecordingHost.h"
 #include "tests/game/core/support/CoreFixture.h"
 #include "tests/support/LogCapture.h"
+#include "uikit/ZVModalDialog.h"
 #include "uikit/ZVToolbar.h"
 
 namespace {
@@ -45,9 +50,11 @@ protected:
         Welcome::s_firstRun = true;
         Welcome::s_lastTrainPosX = -1.f;
         SceneRegistry::registerScene("P004", &stationScene);
+        HostActions::setCurrent(&host);
     }
 
     void TearDown() override {
+        HostActions::setCurrent(nullptr);
         TO_SCALE_HEIGHT = 1.f;
         Welcome::s_firstRun = true;
         CoreFixture::TearDown();
@@ -89,7 +96,15 @@ protected:
         stepFrames(1);
     }
 
+    std::vector<std::string> hostCalls(int action) const {
+        std::vector<std::string> out;
+        for (const RecordingHost::Call& call : host.calls())
+            if (call.action == action) out.push_back(call.parameter);
+        return out;
+    }
+
     Welcome* home = nullptr;
+    RecordingHost host;
 };
 
 TEST_F(WelcomeTest, TheFirstVisitShowsTitleAndPlayThenRollsTheTrainIn) {
@@ -297,6 +312,31 @@ TEST_F(WelcomeTest, TheBackKeyAsksTheHostButTheCornerIsNoBackKey) {
     clearEffects();
     tapLater({1, 1});
     EXPECT_EQ(countEffect("button"), 0u);
+    EXPECT_TRUE(hostCalls(HostAction::HostRequest).empty());
+    home->getToolbar()->keyBackClicked();
+    stepFrames(1);
+    EXPECT_EQ(hostCalls(HostAction::HostRequest), std::vector<std::string>{""});
+}
+
+TEST_F(WelcomeTest, TheInfoDialogOpensSendsFeedbackAndCloses) {
+    host.setAnswer(HostAction::VersionText, "1.2");
+    comeBack(Glide::kRestMaxX);
+    ZVModalDialog* dialog = home->getInfoDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isShowing());
+    tapLater(onScreen("info"));
+    stepSeconds(0.6f);
+    EXPECT_TRUE(dialog->isShowing());
+    auto* board = dynamic_cast<TQSpritePList*>(dialog->getContent());
+    ASSERT_NE(board, nullptr);
+    auto middleOf = [](eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); };
+    tapLater(middleOf(board->getSubSpriteByKey("btnContactUs")));
+    EXPECT_EQ(hostCalls(HostAction::SendEMail),
+              std::vector<std::string>{"support@yumbly.example|Feedback about Yumbly!(Android) V1.2"});
+    tapLater(middleOf(board->getSubSpriteByKey("btnClose")));
+    stepSeconds(0.7f);
+    EXPECT_FALSE(dialog->isShowing());
+    EXPECT_GE(countEffect("close"), 1u);
 }
 
 TEST_F(WelcomeTest, TheCloudStripsTakeTurns) {
