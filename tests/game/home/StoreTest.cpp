@@ -204,6 +204,7 @@ TEST_F(StoreTest, ClosingCallsTheOpenerBackOnceAndBuysNothingWhileFading) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(Store::show(opener, store_selector(Opener::onStoreCallback), "", nullptr), nullptr);
     const Vec2 buyAt = centreOf(button(store, Store::getGoodsKey(1)));
+    store->retain();  // to look at it after it removed itself
     store->goBack();
     store->goBack();
     EXPECT_EQ(opener->calls, 1);
@@ -212,7 +213,8 @@ TEST_F(StoreTest, ClosingCallsTheOpenerBackOnceAndBuysNothingWhileFading) {
     EXPECT_EQ(Gold::getTotalGold(), 1000);
     EXPECT_EQ(countEffect("close"), 1u);
     stepSeconds(0.6f);
-    EXPECT_EQ(store->getParent(), nullptr);  // still alive: the test's frame has not drained yet
+    EXPECT_EQ(store->getParent(), nullptr);
+    store->release();
     EXPECT_EQ(opener->calls, 1);
     // Another one may open now.
     EXPECT_NE(open(""), nullptr);
