@@ -82,6 +82,8 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
             if (!needsValue()) return false;
             if (!parseInt(value, 1, INT_MAX, number)) return fail("--monkey needs a positive count");
             options.monkeyEvents = static_cast<int>(number);
+        } else if (arg == "--monkey-stay") {
+            options.monkeyStays = true;
         } else if (arg == "--seed") {
             if (!needsValue()) return false;
             if (!parseInt(value, 0, UINT_MAX, number)) return fail("--seed needs a number");
@@ -144,9 +146,9 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
 
 const char* hostUsage() {
     return "usage: yumbly [--headless] [--scene NAME] [--script FILE] [--frames N] [--monkey N] [--seed S]\n"
-           "              [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT] [--set KEY=VALUE ...]\n"
-           "              [--layout FILE [--animation NAME|all] [--dump]] [--shot OUT.png] [--draw-every N]\n"
-           "              [--stats]\n"
+           "              [--monkey-stay] [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT]\n"
+           "              [--set KEY=VALUE ...] [--layout FILE [--animation NAME|all] [--dump]] [--shot OUT.png]\n"
+           "              [--draw-every N] [--stats]\n"
            "Without --headless the game opens a window when a display is available.\n"
            "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n"
            "--layout shows one layout document or plist node tree alone (--dump lists its names and\n"
@@ -155,6 +157,7 @@ const char* hostUsage() {
            "Headless scripted, monkey and counted runs draw the frames they take pictures of and every\n"
            "Nth frame besides (--draw-every, default 60; 1 draws all, 0 only the pictures).\n"
            "--set writes a setting into the store before the game starts (repeatable).\n"
+           "--monkey-stay takes the monkey back to the --scene whenever it has left it.\n"
            "--stats prints each headless frame's draw calls, culled quads and CPU times, then a summary.\n";
 }
 

@@ -17,6 +17,7 @@ struct HostOptions {
     std::string scene;     // start at this registered scene instead of the splash
     std::string script;    // script file to play
     int monkeyEvents = 0;  // random input events to send
+    bool monkeyStays = false;  // the monkey goes back to the start scene whenever it leaves it
     unsigned seed = 1;     // random seed of the game and of the monkey
     bool seedGiven = false;
     std::string startTime = "2026-05-01T10:00:00";  // local time of the manual clock

@@ -49,7 +49,7 @@ int runDriven(GameSession& session, const HostOptions& options, std::function<bo
     }
     if (options.monkeyEvents > 0) {
         LogWatch watch;
-        Monkey monkey(session, runner, options.seed);
+        Monkey monkey(session, runner, options.seed, options.monkeyStays ? options.scene : "");
         Monkey::Report report;
         bool finished = monkey.run(options.monkeyEvents, report);
         std::printf("yumbly: monkey with seed %u %s; %d errors and %d warnings logged\n", options.seed,

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
+#include "app/SceneRegistry.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "host/scripted/ScriptRunner.h"
 #include "host/session/GameSession.h"
 #include "host/session/InputInjector.h"
@@ -20,11 +23,24 @@ std::string Monkey::Report::summary() const {
     return "sent " + std::to_string(sent) + " events over " + std::to_string(frames) + " frames (" +
            std::to_string(taps) + " taps, " + std::to_string(drags) + " drags, " + std::to_string(pinches) +
            " pinches, " + std::to_string(keys) + " keys, " + std::to_string(trips) + " background trips)" +
+           (returns ? "; taken back " + std::to_string(returns) + " times" : "") +
            (quit ? "; the game quit" : "");
 }
 
-Monkey::Monkey(GameSession& session, ScriptRunner& runner, unsigned seed)
-    : m_session(session), m_runner(runner), m_state(seed ? seed : 1u) {}
+Monkey::Monkey(GameSession& session, ScriptRunner& runner, unsigned seed, std::string stayIn)
+    : m_session(session), m_runner(runner), m_state(seed ? seed : 1u), m_stayIn(std::move(stayIn)) {}
+
+bool Monkey::returnToStayScene() {
+    eng::Director* director = eng::Director::getInstance();
+    eng::Scene* scene = director->getRunningScene();
+    // A fade in progress is unnamed; only a settled, registered scene counts as elsewhere.
+    if (m_stayIn.empty() || !scene || scene->getName() == m_stayIn || !SceneRegistry::hasScene(scene->getName()))
+        return false;
+    eng::Scene* next = SceneRegistry::create(m_stayIn);
+    if (!next) return false;
+    director->replaceScene(next);
+    return true;
+}
 
 int Monkey::next(int n) {
     // xorshift32: small, and the same sequence on every machine.
@@ -90,6 +106,7 @@ bool Monkey::run(int events, Report& report) {
             ++report.trips;
         }
         ++report.sent;
+        report.returns += returnToStayScene();
     }
     report.frames = static_cast<int>(eng::Director::getInstance()->getTotalFrames() - startFrame);
     report.quit = m_session.isQuitRequested();

@@ -18,7 +18,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     host::HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--frames", "120", "--scene", "P001", "--script", "play.txt", "--monkey",
-                       "50", "--seed", "9", "--size", "1920x1080", "--draw-every", "0"},
+                       "50", "--monkey-stay", "--seed", "9", "--size", "1920x1080", "--draw-every", "0"},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -26,6 +26,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.scene, "P001");
     EXPECT_EQ(options.script, "play.txt");
     EXPECT_EQ(options.monkeyEvents, 50);
+    EXPECT_TRUE(options.monkeyStays);
     EXPECT_EQ(options.seed, 9u);
     EXPECT_TRUE(options.seedGiven);
     EXPECT_EQ(options.width, 1920);

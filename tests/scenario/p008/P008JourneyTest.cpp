@@ -57,4 +57,16 @@ TEST_F(P008JourneyTest, TheSameJourneyOnASixteenByNineScreen) {
     EXPECT_EQ(bucket->getWidth(), 1920);
 }
 
+// The monkey kept in the station: it is taken back whenever it finds the way home, plays on
+// without an error.
+TEST_F(P008JourneyTest, AMonkeyKeptInTheStationPlaysOnWithoutErrors) {
+    ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", "P008", "--set",
+                                      "unlockFrenchFries=true", "--set", "learn8=false", "--monkey", "400",
+                                      "--monkey-stay", "--seed", "5"},
+                                     {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "monkey.log");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("taken back"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("0 errors"), std::string::npos) << run.output;
+}
+
 }  // namespace
