@@ -10,6 +10,7 @@
 #include "app/utils/TQUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -17,6 +18,11 @@ namespace {
 
 constexpr float kDesignWidth = 1024.f;
 constexpr float kDesignHeight = 768.f;
+
+// TO_SCALE_HEIGHT of the view as it is fitted now.
+void updateOverlayScale() {
+    TO_SCALE_HEIGHT = eng::Director::getInstance()->getVisibleSize().height / kDesignHeight;
+}
 
 }  // namespace
 
@@ -30,8 +36,10 @@ GameApplication::~GameApplication() {
 
 bool GameApplication::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
-    director->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::NoBorder);
-    TO_SCALE_HEIGHT = director->getVisibleSize().height / kDesignHeight;
+    // No border on screens 4:3 or wider (the top and bottom are cut); a narrower, portrait
+    // window shows the whole design with bars, since a station cut at its sides cannot be played.
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::FitWidth);
+    updateOverlayScale();
     director->setAnimationInterval(1.0 / 60.0);
     director->runWithScene(Splash::scene());
     TQUtils::randomize();
@@ -40,6 +48,15 @@ bool GameApplication::applicationDidFinishLaunching() {
     // Host answers and events reach the game through this per-frame hand-over.
     TQUtilsTimer::getInstance()->start();
     return true;
+}
+
+void GameApplication::applicationScreenSizeChanged(int widthPx, int heightPx) {
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Size frame(static_cast<float>(widthPx), static_cast<float>(heightPx));
+    if (widthPx <= 0 || heightPx <= 0 || frame == director->getFrameSize()) return;
+    director->setFrameSize(frame.width, frame.height);
+    updateOverlayScale();
+    eng::NotificationCenter::getInstance()->postNotification(kScreenFitChangedNotification, nullptr);
 }
 
 void GameApplication::applicationDidEnterBackground() {

@@ -20,6 +20,9 @@ public:
     virtual void applicationDidEnterBackground();
     // Restarts them; after 30 s away a new session starts; the showing screen checks its daily bonus.
     virtual void applicationWillEnterForeground();
+    // A desktop window changed size (pixels): the view is fitted again as at start-up, the
+    // overlay scale follows, and kScreenFitChangedNotification tells the showing screen.
+    virtual void applicationScreenSizeChanged(int widthPx, int heightPx);
 
     GameApplicationTimer* getTimer() const { return m_timer; }
 

@@ -40,6 +40,12 @@ int runHeadless(const HostOptions& given) {
         config.mayQuit = options.monkeyEvents == 0;
         config.settings = options.settings;
         LayoutViewer viewer;
+        eng::HeadlessGLContext* surface = context.get();
+        session.setSurfaceControls({[&session, surface](int widthPx, int heightPx) {
+                                        if (surface->resize(widthPx, heightPx))
+                                            session.resize(widthPx, heightPx);
+                                    },
+                                    nullptr});
         if (session.start(config, options.width, options.height) &&
             (options.layout.empty() || viewer.show(options.layout)) &&
             (options.animation.empty() || viewer.playAnimation(options.animation))) {

@@ -18,13 +18,16 @@ ViewGeometry ViewGeometry::compute(const Size& frameSize, const Size& designSize
     float sy = frameSize.height / designSize.height;
     if (policy == ResolutionPolicy::NoBorder) sx = sy = std::max(sx, sy);
     if (policy == ResolutionPolicy::ShowAll) sx = sy = std::min(sx, sy);
+    if (policy == ResolutionPolicy::FitWidth) sy = sx;
     view.scaleX = sx;
     view.scaleY = sy;
     float width = designSize.width * sx;
     float height = designSize.height * sy;
     view.viewport = {(frameSize.width - width) * 0.5f, (frameSize.height - height) * 0.5f, width, height};
-    if (policy == ResolutionPolicy::NoBorder) {
-        view.visibleSize = {frameSize.width / sx, frameSize.height / sy};
+    if (policy == ResolutionPolicy::NoBorder || policy == ResolutionPolicy::FitWidth) {
+        // The part of the design area inside the window; bars show nothing of it.
+        view.visibleSize = {std::min(designSize.width, frameSize.width / sx),
+                            std::min(designSize.height, frameSize.height / sy)};
         view.visibleOrigin = {(designSize.width - view.visibleSize.width) * 0.5f,
                               (designSize.height - view.visibleSize.height) * 0.5f};
     } else {

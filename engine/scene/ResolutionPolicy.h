@@ -9,6 +9,9 @@ enum class ResolutionPolicy {
     ExactFit,  // stretched to fill the window; x and y scale differently
     NoBorder,  // uniform scale that covers the window; the overflow lies outside it
     ShowAll,   // uniform scale that fits inside the window; bars on one axis
+    // The design's width fills the window: a wider window cuts the top and bottom (as NoBorder
+    // does), a narrower one shows the whole design with bars above and below, never cut sides.
+    FitWidth,
 };
 
 // The fit of a design area into a window of frameSize pixels.
@@ -19,7 +22,7 @@ struct ViewGeometry {
     float scaleY = 1.f;
     Rect viewport;       // pixels, origin bottom-left; may extend past the frame (no-border)
     Size visibleSize;    // points of the design area that the window shows
-    Vec2 visibleOrigin;  // design point at the window's bottom-left corner
+    Vec2 visibleOrigin;  // bottom-left design point of what the window shows
 
     static ViewGeometry compute(const Size& frameSize, const Size& designSize, ResolutionPolicy policy);
     // A window pixel (origin top-left, y down) as a design point (y up).

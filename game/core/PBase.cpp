@@ -5,6 +5,7 @@
 #include "app/ScreenScale.h"
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/layout/TQLayerJson.h"
@@ -35,11 +36,9 @@ void PBase::initSceneWithFile(const char* layoutFile) {
 void PBase::initSceneWithJson(const char* layoutFile) {
     sceneJson = TQLayerJson::create(layoutFile ? layoutFile : "");
     if (!sceneJson) sceneJson = TQLayerJson::create();
-    const eng::Size window = eng::Director::getInstance()->getWinSize();
-    sceneJson->setScale(TO_SCALE_HEIGHT);
     sceneJson->setAnchorPoint({0.5f, 0.5f});
     sceneJson->ignoreAnchorPointForPosition(false);
-    sceneJson->setPosition(window.width / 2, window.height / 2);
+    placeSceneJson();
     addChild(sceneJson);
 }
 
@@ -54,14 +53,25 @@ TQLayerJson* PBase::createCentredDialogJson(const char* file) {
     return dialog;
 }
 
+void PBase::placeSceneJson() {
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    sceneJson->setScale(TO_SCALE_HEIGHT);
+    sceneJson->setPosition(window.width / 2, window.height / 2);
+}
+
 void PBase::initGoldView() {
-    eng::Director* director = eng::Director::getInstance();
-    const eng::Size window = director->getWinSize();
     goldView = Gold::create();
     if (!goldView) return;
+    placeGoldView();
+    addChild(goldView, kGoldViewZOrder);
+}
+
+void PBase::placeGoldView() {
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Size window = director->getWinSize();
+    goldView->setScale(TO_SCALE_HEIGHT);
     goldView->setPosition(window.width - 150, window.height - director->getVisibleOrigin().y - 30);
     goldView->saveCurrentPosition();
-    addChild(goldView, kGoldViewZOrder);
 }
 
 // --- Learn mode ---------------------------------------------------------------------------------------
@@ -78,6 +88,8 @@ void PBase::setLearnMode(bool learn) {
 
 void PBase::onEnter() {
     TQLayer::onEnter();
+    eng::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(PBase::onScreenFitChanged),
+                                                        kScreenFitChangedNotification);
     // Nobody arrives at a carriage still locked; its customers wait until it is bought.
     if (trainLockedLayer) setStationPaused(true);
 }
@@ -98,6 +110,7 @@ void PBase::onEnterTransitionDidFinish() {
 }
 
 void PBase::onExit() {
+    eng::NotificationCenter::getInstance()->removeObserver(this, kScreenFitChangedNotification);
     TQLayer::onExit();
     MarketingHooks::reportEvent("stationExit", std::to_string(getSceneNo()).c_str());
 }

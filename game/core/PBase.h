@@ -1,7 +1,7 @@
 #pragma once
 
 // The base of the nine food-station scenes. Sections of this header:
-//   1. construction and lifecycle                 (PBase.cpp)
+//   1. construction and lifecycle                 (PBase.cpp; a new screen fit: PBaseScreenFit.cpp)
 //   2. the window landscape                       (PBaseLandscape.cpp)
 //   3. tools, trash and geometry helpers          (PBaseTools.cpp)
 //   4. customers, orders and the eat test         (PBaseCustomers.cpp)
@@ -112,6 +112,10 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    // The screen fit changed under the running station (a desktop window was resized): the
+    // layout, the landscape and the gold counter are placed again for the new visible area and
+    // TO_SCALE_HEIGHT, and a tutorial step on show is shown again where its nodes now are.
+    void onScreenFitChanged(eng::Ref* sender);
     // Tools still falling into the can let go of their former parents.
     void cleanup() override;
 
@@ -273,6 +277,11 @@ protected:
     TQSprite* learnHand = nullptr;                  // created on first use
 
 private:
+    // Scale and place what follows the screen fit (at creation and on every change of it).
+    void placeSceneJson();
+    void placeGoldView();
+    // Both copies at the top left of the visible area, the first pass scrolling from the start.
+    void startLandscape();
     // Width of the landscape as drawn.
     float landscapeWidth() const;
     void scrollLandscape(TQLayer* copy, float distance, bool thenNext);

@@ -15,21 +15,28 @@ constexpr float kOverlap = 1.f;       // points, so no seam shows between the co
 }  // namespace
 
 void PBase::initWindowBg() {
-    eng::Director* director = eng::Director::getInstance();
-    const eng::Size window = director->getWinSize();
     windowBg = TQLayerJson::create(kLandscapeFile);
     if (!windowBg) return;
     windowBg->setAnchorPoint({0.f, 1.f});
     windowBg->ignoreAnchorPointForPosition(false);
-    windowBg->setScale(TO_SCALE_HEIGHT);
-    windowBg->setPosition(0, window.height - director->getVisibleOrigin().y);
     addChild(windowBg, -1);
 
     if (TQBase* copy = windowBg->clone(true, true))
         windowBgNext = dynamic_cast<TQLayer*>(copy->nodeInstance());
-    if (windowBgNext) {
-        windowBgNext->setVisible(false);
-        addChild(windowBgNext, -1);
+    if (windowBgNext) addChild(windowBgNext, -1);
+    startLandscape();
+}
+
+void PBase::startLandscape() {
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Size window = director->getWinSize();
+    const eng::Vec2 topLeft(0, window.height - director->getVisibleOrigin().y);
+    for (TQLayer* copy : {windowBg, windowBgNext}) {
+        if (!copy) continue;
+        copy->stopAllActions();
+        copy->setScale(TO_SCALE_HEIGHT);
+        copy->setPosition(topLeft);
+        copy->setVisible(copy == windowBg);
     }
     // A landscape narrower than the window waits out its first pass.
     scrollLandscape(windowBg, std::max(0.f, landscapeWidth() - window.width), true);

@@ -13,6 +13,7 @@ using Kind = ScriptStep::Kind;
 // The longest run a script may ask for (about 190 days of frames), so every count fits an int.
 constexpr float kMaxFrames = 1e9f;
 constexpr float kMaxFingerId = 1e6f;
+constexpr float kMaxSurfacePixels = 8192.f;
 
 bool readNumbers(std::istringstream& in, float* out, int count) {
     for (int i = 0; i < count; ++i) {
@@ -103,11 +104,21 @@ bool parseLine(const std::string& line, ScriptStep& step, std::string& error) {
     if (verb == "key") {
         std::string key;
         in >> key;
-        if ((key != "back" && key != "menu") || hasMore(in)) {
-            error = "key needs back or menu";
+        if ((key != "back" && key != "menu" && key != "fullscreen") || hasMore(in)) {
+            error = "key needs back, menu or fullscreen";
             return false;
         }
-        step.kind = key == "back" ? Kind::KeyBack : Kind::KeyMenu;
+        step.kind = key == "back" ? Kind::KeyBack : key == "menu" ? Kind::KeyMenu : Kind::KeyFullscreen;
+        return true;
+    }
+    if (verb == "resize") {
+        if (!numbers(Kind::Resize, 2)) return false;
+        for (int i = 0; i < 2; ++i) {
+            if (!isWhole(n[i]) || n[i] < 1.f || n[i] > kMaxSurfacePixels) {
+                error = "resize needs a width and height in whole pixels, 1 to 8192";
+                return false;
+            }
+        }
         return true;
     }
     if (verb == "expect") {

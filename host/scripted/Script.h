@@ -20,6 +20,8 @@ struct ScriptStep {
         TouchUp,        // touch up FINGER X Y
         KeyBack,        // key back
         KeyMenu,        // key menu
+        KeyFullscreen,  // key fullscreen
+        Resize,         // resize WIDTH HEIGHT
         Background,     // background
         Foreground,     // foreground
         Shot,           // shot FILE.png

@@ -106,6 +106,12 @@ bool ScriptRunner::runStep(const ScriptStep& step, std::string& failure) {
         case Kind::KeyMenu:
             m_session.keyMenu();
             return true;
+        case Kind::KeyFullscreen:
+            m_session.toggleFullscreen();
+            return true;
+        case Kind::Resize:
+            m_session.resizeSurface(static_cast<int>(n[0]), static_cast<int>(n[1]));
+            return true;
         case Kind::Background:
             m_session.enterBackground();
             return true;

@@ -127,8 +127,23 @@ void GameSession::mainLoopFrame() {
 }
 
 void GameSession::resize(int widthPx, int heightPx) {
-    if (widthPx <= 0 || heightPx <= 0) return;
-    eng::Director::getInstance()->setFrameSize(static_cast<float>(widthPx), static_cast<float>(heightPx));
+    m_app->applicationScreenSizeChanged(widthPx, heightPx);
+}
+
+void GameSession::resizeSurface(int widthPx, int heightPx) {
+    if (!m_surface.resize) {
+        ENG_LOGI("GameSession", "this surface cannot change its size (%dx%d)", widthPx, heightPx);
+        return;
+    }
+    m_surface.resize(widthPx, heightPx);
+}
+
+void GameSession::toggleFullscreen() {
+    if (!m_surface.toggleFullscreen) {
+        ENG_LOGI("GameSession", "no window to switch to fullscreen (headless)");
+        return;
+    }
+    m_surface.toggleFullscreen();
 }
 
 void GameSession::enterBackground() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,7 +47,18 @@ public:
     void stepFrame(float dt);
     void mainLoopFrame();
 
+    // The drawable size now, in pixels: the view is fitted again when it changed.
     void resize(int widthPx, int heightPx);
+    // What the surface itself can do, set by the runner that made it: take a new size in pixels
+    // (the window, or the off-screen framebuffer) and switch fullscreen (windows only).
+    struct SurfaceControls {
+        std::function<void(int widthPx, int heightPx)> resize;
+        std::function<void()> toggleFullscreen;
+    };
+    void setSurfaceControls(SurfaceControls controls) { m_surface = std::move(controls); }
+    // Scripted F11 and window sizes; one log line where the surface cannot.
+    void resizeSurface(int widthPx, int heightPx);
+    void toggleFullscreen();
     // The phone's background/foreground plus the audio-focus events the host sends with them.
     void enterBackground();
     void enterForeground();
@@ -71,6 +83,7 @@ private:
     std::unique_ptr<HostAnswerThread> m_answers;
     std::unique_ptr<DesktopHost> m_host;
     std::unique_ptr<GameApplication> m_app;
+    SurfaceControls m_surface;
     bool m_inBackground = false;
     bool m_quitRequested = false;
 };

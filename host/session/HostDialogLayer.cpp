@@ -1,8 +1,11 @@
 #include "host/session/HostDialogLayer.h"
 
+#include <algorithm>
+
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
 
 namespace host {
 
@@ -12,7 +15,11 @@ constexpr float kPanelWidth = 600.f;
 constexpr float kPanelHeight = 300.f;
 constexpr float kButtonWidth = 180.f;
 constexpr float kButtonHeight = 64.f;
+constexpr float kPictureSize = 52.f;  // points, the tick or cross left of a button's word
 const char* const kFont = "Arial";
+// A child who cannot read yet answers by the picture.
+const char* const kTickPicture = "button/ok.png";
+const char* const kCrossPicture = "button/no.png";
 
 eng::LabelTTF* addLabel(eng::Node* parent, const std::string& text, float size, const eng::Vec2& at,
                         const eng::Color3B& color, const char* name) {
@@ -39,17 +46,17 @@ HostDialogLayer* HostDialogLayer::create(const std::string& text, bool question,
 }
 
 bool HostDialogLayer::initWithText(const std::string& text, bool question, AnswerHandler onAnswer) {
-    eng::Director* director = eng::Director::getInstance();
-    eng::Size visible = director->getVisibleSize();
-    if (!initWithColor({0, 0, 0, 150}, visible.width, visible.height)) return false;
+    // The whole design area, whose middle is the middle of every fit, so a window resized
+    // while the dialog is up still shows it dimmed and centred.
+    const eng::Size design = eng::Director::getInstance()->getWinSize();
+    if (!initWithColor({0, 0, 0, 150}, design.width, design.height)) return false;
     setName("hostDialog");
-    setPosition(director->getVisibleOrigin());
     m_question = question;
     m_onAnswer = std::move(onAnswer);
 
     eng::LayerColor* panel = eng::LayerColor::create({252, 246, 232, 255}, kPanelWidth, kPanelHeight);
     panel->setName("hostDialogPanel");
-    panel->setPosition((visible.width - kPanelWidth) / 2.f, (visible.height - kPanelHeight) / 2.f);
+    panel->setPosition((design.width - kPanelWidth) / 2.f, (design.height - kPanelHeight) / 2.f);
     addChild(panel);
     m_panel = panel;
 
@@ -62,12 +69,12 @@ bool HostDialogLayer::initWithText(const std::string& text, bool question, Answe
     addLabel(panel, message, 26.f, {kPanelWidth / 2.f, kPanelHeight / 2.f + 20.f}, ink, "hostDialogMessage");
 
     if (question) {
-        m_yes = addButton("hostDialogYes", "Yes", kPanelWidth / 2.f - kButtonWidth / 2.f - 30.f,
+        m_yes = addButton("hostDialogYes", "Yes", kTickPicture, kPanelWidth / 2.f - kButtonWidth / 2.f - 30.f,
                           {110, 180, 90, 255});
-        m_no = addButton("hostDialogNo", "No", kPanelWidth / 2.f + kButtonWidth / 2.f + 30.f,
+        m_no = addButton("hostDialogNo", "No", kCrossPicture, kPanelWidth / 2.f + kButtonWidth / 2.f + 30.f,
                          {220, 120, 90, 255});
     } else {
-        m_yes = addButton("hostDialogOK", "OK", kPanelWidth / 2.f, {110, 180, 90, 255});
+        m_yes = addButton("hostDialogOK", "OK", kTickPicture, kPanelWidth / 2.f, {110, 180, 90, 255});
     }
 
     setTouchMode(TouchMode::OneByOne);
@@ -77,15 +84,23 @@ bool HostDialogLayer::initWithText(const std::string& text, bool question, Answe
     return true;
 }
 
-eng::Node* HostDialogLayer::addButton(const char* name, const char* caption, float x,
+eng::Node* HostDialogLayer::addButton(const char* name, const char* caption, const char* picture, float x,
                                       const eng::Color4B& color) {
     eng::LayerColor* button = eng::LayerColor::create(color, kButtonWidth, kButtonHeight);
     button->setName(name);
     button->setPosition(x - kButtonWidth / 2.f, 30.f);
     m_panel->addChild(button);
+    const float pictureX = (kButtonHeight - kPictureSize) / 2.f + kPictureSize / 2.f;
+    // A missing picture shows the engine's placeholder (logged once); the word still answers.
+    if (eng::Sprite* icon = eng::Sprite::create(picture)) {
+        icon->setName(std::string(name) + "Picture");
+        icon->setScale(kPictureSize / std::max(1.f, icon->getContentSize().height));
+        icon->setPosition(pictureX, kButtonHeight / 2.f);
+        button->addChild(icon);
+    }
     eng::LabelTTF* label = eng::LabelTTF::create(caption, kFont, 28.f);
     if (label) {
-        label->setPosition(kButtonWidth / 2.f, kButtonHeight / 2.f);
+        label->setPosition((pictureX + kPictureSize / 2.f + kButtonWidth) / 2.f, kButtonHeight / 2.f);
         button->addChild(label);
     }
     return button;

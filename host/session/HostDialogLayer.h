@@ -8,9 +8,10 @@
 namespace host {
 
 // A message box or yes/no question drawn by the desktop host over the game: a dimmed
-// screen, a panel with title and message, and one or two buttons. It takes every touch
-// while it is up. Nodes carry names ("hostDialog", "hostDialogMessage", "hostDialogYes",
-// "hostDialogNo", "hostDialogOK") so scripts can find and tap them.
+// screen, a panel with title and message, and one or two buttons, Yes and OK with a tick,
+// No with a cross. It takes every touch while it is up. Nodes carry names ("hostDialog",
+// "hostDialogMessage", "hostDialogYes", "hostDialogNo", "hostDialogOK", each button's picture
+// its name + "Picture") so scripts can find and tap them.
 class HostDialogLayer : public eng::LayerColor {
 public:
     using AnswerHandler = std::function<void(bool yes)>;
@@ -33,7 +34,9 @@ public:
 
 private:
     bool initWithText(const std::string& text, bool question, AnswerHandler onAnswer);
-    eng::Node* addButton(const char* name, const char* caption, float x, const eng::Color4B& color);
+    // A coloured button with `picture` (a tick or a cross) left of its word.
+    eng::Node* addButton(const char* name, const char* caption, const char* picture, float x,
+                         const eng::Color4B& color);
     eng::Node* buttonAt(const eng::Vec2& worldPoint) const;
 
     eng::Node* m_panel = nullptr;

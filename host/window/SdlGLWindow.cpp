@@ -1,5 +1,6 @@
 #include "host/window/SdlGLWindow.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -80,27 +81,66 @@ void SdlGLWindow::present() {
     SDL_GL_SwapWindow(m_window);
 }
 
+void SdlGLWindow::drawableSize(int& width, int& height) const {
+    // Without a window manager SDL reports the size it asked for when switching fullscreen,
+    // not the size the window has; the EGL surface knows the real one.
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint w = 0, h = 0;
+    if (display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+        eglQuerySurface(display, surface, EGL_WIDTH, &w) &&
+        eglQuerySurface(display, surface, EGL_HEIGHT, &h) && w > 0 && h > 0) {
+        width = w;
+        height = h;
+        return;
+    }
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+}
+
 int SdlGLWindow::getWidthInPixels() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    drawableSize(w, h);
     return w;
 }
 
 int SdlGLWindow::getHeightInPixels() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    drawableSize(w, h);
     return h;
 }
 
 void SdlGLWindow::toggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // A borderless window over the whole screen rather than the window manager's fullscreen
+    // state: without a window manager nobody would honour that state, and the window would
+    // keep its size while SDL reported the screen's.
+    if (!m_fullscreen) {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(m_window), &screen) != 0) return;
+        SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
+        SDL_GetWindowSize(m_window, &m_windowed.w, &m_windowed.h);
+        SDL_SetWindowBordered(m_window, SDL_FALSE);
+        SDL_SetWindowPosition(m_window, screen.x, screen.y);
+        SDL_SetWindowSize(m_window, screen.w, screen.h);
+    } else {
+        SDL_SetWindowBordered(m_window, SDL_TRUE);
+        SDL_SetWindowSize(m_window, m_windowed.w, m_windowed.h);
+        SDL_SetWindowPosition(m_window, m_windowed.x, m_windowed.y);
+    }
+    m_fullscreen = !m_fullscreen;
+}
+
+void SdlGLWindow::setSizeInPixels(int widthPx, int heightPx) {
+    const float scale = pixelsPerPoint();
+    SDL_SetWindowSize(m_window, static_cast<int>(static_cast<float>(widthPx) / scale),
+                      static_cast<int>(static_cast<float>(heightPx) / scale));
 }
 
 float SdlGLWindow::pixelsPerPoint() const {
-    int points = 0, h = 0;
+    // Both sizes as SDL has them, so the ratio holds even while SDL's idea of the size is stale.
+    int points = 0, pixels = 0, h = 0;
     SDL_GetWindowSize(m_window, &points, &h);
-    return points > 0 ? static_cast<float>(getWidthInPixels()) / static_cast<float>(points) : 1.f;
+    SDL_GL_GetDrawableSize(m_window, &pixels, &h);
+    return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.f;
 }
 
 }  // namespace host

@@ -5,6 +5,8 @@
 
 #include "engine/platform/GLContext.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Window;
 
 namespace host {
@@ -23,14 +25,21 @@ public:
     int getWidthInPixels() const override;
     int getHeightInPixels() const override;
 
+    // Covering the window's screen, or back to where and how large the window was.
     void toggleFullscreen();
+    // Asks for a window of that drawable size (a window manager may give another).
+    void setSizeInPixels(int widthPx, int heightPx);
     // Window points to drawable pixels (differ on high-density screens).
     float pixelsPerPoint() const;
 
 private:
     SdlGLWindow() = default;
+    // The drawable's real size in pixels (this window's context is the current one).
+    void drawableSize(int& width, int& height) const;
 
     SDL_Window* m_window = nullptr;
+    bool m_fullscreen = false;
+    SDL_Rect m_windowed{0, 0, 0, 0};  // points: where the window was before fullscreen
     void* m_context = nullptr;  // SDL_GLContext
 };
 

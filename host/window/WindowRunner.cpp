@@ -18,15 +18,17 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
+// The view follows the window's real drawable size, asked every frame rather than told by a
+// size event: leaving or entering fullscreen without a window manager sends none.
+void fitToWindow(GameSession& session, const SdlGLWindow& window) {
+    session.resize(window.getWidthInPixels(), window.getHeightInPixels());
+}
+
 // Window events every run handles; false when the window was closed.
-bool handleWindowEvent(const SDL_Event& event, GameSession& session, SdlGLWindow& window,
-                       MouseFingers* fingers) {
+bool handleWindowEvent(const SDL_Event& event, GameSession& session, MouseFingers* fingers) {
     if (event.type == SDL_QUIT) return false;
     if (event.type != SDL_WINDOWEVENT) return true;
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            session.resize(window.getWidthInPixels(), window.getHeightInPixels());
-            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // Driven runs (no fingers) decide themselves when the game is away.
@@ -85,9 +87,10 @@ int playInteractively(GameSession& session, SdlGLWindow& window) {
         // Away in the background nothing is drawn, so wait for the window instead of spinning.
         if (session.isInBackground() && SDL_WaitEventTimeout(&event, 100)) SDL_PushEvent(&event);
         while (SDL_PollEvent(&event)) {
-            if (!handleWindowEvent(event, session, window, &fingers)) return 0;
+            if (!handleWindowEvent(event, session, &fingers)) return 0;
             handlePlayerInput(event, session, window, fingers);
         }
+        fitToWindow(session, window);
         session.mainLoopFrame();
         // Vsync paces the swap; without it (or on a faster screen) wait out the rest of 1/60 s.
         double spent =
@@ -110,6 +113,11 @@ bool runWindow(const HostOptions& options, int& exitCode) {
     bool driven = options.isDriven();
     {
         GameSession session(*window);
+        SdlGLWindow* surface = window.get();
+        // The view follows through fitToWindow on the next frame.
+        session.setSurfaceControls(
+            {[surface](int widthPx, int heightPx) { surface->setSizeInPixels(widthPx, heightPx); },
+             [surface] { surface->toggleFullscreen(); }});
         GameSession::Config config;
         config.scene = options.scene;
         config.manualClock = driven;
@@ -135,8 +143,9 @@ bool runWindow(const HostOptions& options, int& exitCode) {
         exitCode = runDriven(session, options, [&] {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
-                if (!handleWindowEvent(event, session, *window, nullptr)) return false;
+                if (!handleWindowEvent(event, session, nullptr)) return false;
             }
+            fitToWindow(session, *window);
             session.answers().drain();
             session.stepFrame(1.f / 60.f);
             return true;

@@ -11,6 +11,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/CreateFunc.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/BMFontConfiguration.h"
 #include "engine/render/GLProgramCache.h"
@@ -88,13 +89,50 @@ TEST_F(GameApplicationTest, OverlayScaleFollowsTheScreenShape) {
     struct Case {
         float width, height, expected;
     };
-    const Case cases[] = {{1024, 768, 1.f}, {2048, 1536, 1.f}, {1920, 1080, 0.75f}, {1366, 768, 0.75f}};
+    const Case cases[] = {{1024, 768, 1.f},  {2048, 1536, 1.f}, {1920, 1080, 0.75f},
+                          {1366, 768, 0.75f}, {600, 800, 1.f},   {768, 1024, 1.f}};
     for (const Case& c : cases) {
         eng::Director::getInstance()->setFrameSize(c.width, c.height);
         launch();
         EXPECT_NEAR(TO_SCALE_HEIGHT, c.expected, 0.002f) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(TO_SCALE_WIDTH, 1.f);
     }
+}
+
+// Counts the screen-fit notifications.
+class FitListener : public eng::Ref {
+public:
+    void onFitChanged(eng::Ref*) { ++heard; }
+    int heard = 0;
+};
+
+TEST_F(GameApplicationTest, ANewWindowSizeFitsTheViewAgainAndTellsTheScreen) {
+    launch();
+    auto* listener = new FitListener();
+    eng::NotificationCenter::getInstance()->addObserver(
+        listener, callfuncO_selector(FitListener::onFitChanged), kScreenFitChangedNotification);
+    struct Case {
+        int width, height;
+        float overlayScale;
+        float visibleHeight;
+        int notifications;  // in all so far
+    };
+    const Case cases[] = {
+        {1920, 1080, 0.75f, 576.f, 1},
+        {1920, 1080, 0.75f, 576.f, 1},  // the same size again: nothing to do
+        {600, 800, 1.f, 768.f, 2},      // portrait: the whole design with bars
+        {0, 800, 1.f, 768.f, 2},        // a minimised window has no size to fit
+        {1024, 768, 1.f, 768.f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        m_app->applicationScreenSizeChanged(c.width, c.height);
+        EXPECT_NEAR(TO_SCALE_HEIGHT, c.overlayScale, 1e-4f);
+        EXPECT_NEAR(eng::Director::getInstance()->getVisibleSize().height, c.visibleHeight, 0.01f);
+        EXPECT_EQ(listener->heard, c.notifications);
+    }
+    eng::NotificationCenter::getInstance()->removeAllObservers(listener);
+    listener->release();
 }
 
 TEST_F(GameApplicationTest, FirstRunFlagIsClearedTwoSecondsAfterStart) {

@@ -32,6 +32,13 @@ TEST(SharedContent, PicturesThatTheUiLoadsByPath) {
     EXPECT_TRUE(contract.check());
 }
 
+// The tick and the cross on the buttons of the desktop's own dialogs.
+TEST(SharedContent, PicturesOfTheDesktopDialogs) {
+    ContentContract contract(YUMBLY_RESOURCES_DIR);
+    contract.files({"button/ok.png", "button/no.png"});
+    EXPECT_TRUE(contract.check());
+}
+
 TEST(SharedContent, ParticlesAndFonts) {
     ContentContract contract(YUMBLY_RESOURCES_DIR);
     contract.files({"particles/magic.plist", "particles/start.plist", "particles/smoke.plist",

@@ -27,7 +27,9 @@ TEST(ScriptTest, ParsesEveryStep) {
         "expect hidden lock\n"
         "expect text goldLabel  120 gold \r\n"
         "expect setting lastDay 20260501\n"
-        "expect scene Welcome\n";
+        "expect scene Welcome\n"
+        "key fullscreen\n"
+        "resize 1280 720\n";
     std::vector<host::ScriptStep> steps;
     std::string error;
     ASSERT_TRUE(host::parseScript(text, steps, error)) << error;
@@ -35,7 +37,7 @@ TEST(ScriptTest, ParsesEveryStep) {
                           Kind::TouchDown,     Kind::TouchMove,     Kind::TouchUp,      Kind::KeyBack,
                           Kind::KeyMenu,       Kind::Background,    Kind::Foreground,   Kind::Shot,
                           Kind::Dump,          Kind::ExpectVisible, Kind::ExpectHidden, Kind::ExpectText,
-                          Kind::ExpectSetting, Kind::ExpectScene};
+                          Kind::ExpectSetting, Kind::ExpectScene,   Kind::KeyFullscreen, Kind::Resize};
     ASSERT_EQ(steps.size(), std::size(kinds));
     for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].kind, kinds[i]) << steps[i].source;
     EXPECT_FLOAT_EQ(steps[0].numbers[0], 1.5f);
@@ -47,6 +49,7 @@ TEST(ScriptTest, ParsesEveryStep) {
     EXPECT_EQ(steps[15].name, "goldLabel");
     EXPECT_EQ(steps[15].value, "120 gold");
     EXPECT_EQ(steps[16].value, "20260501");
+    EXPECT_FLOAT_EQ(steps[19].numbers[1], 720.f);
 }
 
 TEST(ScriptTest, NamesTheFirstBadLine) {
@@ -75,6 +78,10 @@ TEST(ScriptTest, NamesTheFirstBadLine) {
         {"touch down 1e30 2 3\n", "1:"},
         {"jump 3\n", "1:"},
         {"background now\n", "1:"},
+        {"resize 1280\n", "1:"},
+        {"resize 1280.5 720\n", "1:"},
+        {"resize 0 720\n", "1:"},
+        {"resize 1280 9000\n", "1:"},
     };
     for (const Case& c : cases) {
         std::vector<host::ScriptStep> steps;

@@ -13,7 +13,9 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FramePresenter.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "host/scripted/NodeQuery.h"
 #include "host/session/DesktopHost.h"
 #include "host/session/HostAnswerThread.h"
@@ -129,6 +131,32 @@ TEST_F(DesktopHostTest, DialogsWaitTheirTurnAndBackMeansNo) {
     frame();
     EXPECT_EQ(m_asker->answers, Answers{"3:no"});
     EXPECT_FALSE(m_host->answerDialog(true));
+}
+
+TEST_F(DesktopHostTest, AnswersCarryATickOrACrossBesideTheirWords) {
+    struct Case {
+        const char* button;
+        const char* picture;
+    };
+    TQUtils::showMessage("Saved to the album");
+    TQUtils::showMessageYesNo("Start again?", 3, m_asker, hostcallback_selector(Asker::onAnswer));
+    for (const std::vector<Case>& dialog : {std::vector<Case>{{"hostDialogOK", "button/ok.png"}},
+                                            std::vector<Case>{{"hostDialogYes", "button/ok.png"},
+                                                              {"hostDialogNo", "button/no.png"}}}) {
+        frame();
+        for (const Case& c : dialog) {
+            SCOPED_TRACE(c.button);
+            ASSERT_NE(find(c.button), nullptr);
+            auto* picture = dynamic_cast<eng::Sprite*>(find(std::string(c.button) + "Picture"));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->getTexture(), eng::TextureCache::getInstance()->textureForKey(c.picture));
+            EXPECT_EQ(picture->getParent(), find(c.button));
+            const eng::Rect box = picture->boundingBox();
+            EXPECT_GE(box.getMinX(), 0.f) << "inside its button";
+            EXPECT_LE(box.getMaxX(), find(c.button)->getContentSize().width);
+        }
+        EXPECT_TRUE(m_host->answerDialog(true));
+    }
 }
 
 TEST_F(DesktopHostTest, HostRequestAsksToQuitOnlyAtHome) {

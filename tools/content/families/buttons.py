@@ -154,6 +154,7 @@ BUTTONS = [
     ("camera", 96, P.PINK, "camera"),
     ("moregame", 96, P.YELLOW, "more"),
     ("ok", 116, P.GREEN, "check"),
+    ("no", 116, P.RED, "close"),
     ("store", 116, P.YELLOW, "cart"),
     ("snapshot/close", 84, P.RED, "close"),
     ("snapshot/facebook", 128, P.BLUE, "share"),
