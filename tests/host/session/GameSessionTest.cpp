@@ -8,6 +8,9 @@
 
 #include "app/ScreenScale.h"
 #include "app/bridge/HostActionCodes.h"
+#include "app/utils/TQUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -178,6 +181,21 @@ TEST_F(GameSessionTest, InTheBackgroundTheDesktopHostStillHandsOverHostEvents) {
     EXPECT_EQ(textures->textureForKey("button/no.png"), nullptr) << "purged while away";
     eng::NotificationCenter::getInstance()->removeAllObservers(listener);
     listener->release();
+}
+
+TEST_F(GameSessionTest, WithTheMusicMutedABackgroundTripLeavesTheMusicAlone) {
+    start("P001", 1024, 768);
+    frames(60);  // the station's music has started
+    TQUtils::setIsBGMusicMute(true);
+    auto* audio = dynamic_cast<eng::NullAudioBackend*>(eng::AudioEngine::getInstance()->getBackend());
+    ASSERT_NE(audio, nullptr);
+    audio->clearCalls();
+    m_session->enterBackground();  // the host's audio-focus loss comes with it
+    frames(30);
+    m_session->enterForeground();  // and its regain
+    frames(2);
+    for (const std::string& call : audio->getCalls())
+        EXPECT_EQ(call.find("Music"), std::string::npos) << call;
 }
 
 }  // namespace
