@@ -295,6 +295,8 @@ private:
     // A dialog layout at the window centre, scaled for the screen; null when it cannot be read.
     static TQLayerJson* createCentredDialogJson(const char* file);
     void initPauseLayer();
+    // The folded menu in the visible area's top-left corner, scaled for the screen.
+    void addPopupMenu();
     void initSnapshotLayer();
     // Pauses or resumes everything pauseGame names.
     void setStationPaused(bool paused);

@@ -48,7 +48,11 @@ constexpr int kVerticalItems[] = {PBase::kMusicTag, PBase::kCameraTag};
 
 void PBase::initPopMenu() {
     initPauseLayer();
+    addPopupMenu();
+    initSnapshotLayer();
+}
 
+void PBase::addPopupMenu() {
     eng::Director* director = eng::Director::getInstance();
     const eng::Size window = director->getWinSize();
     const eng::Vec2 origin = director->getVisibleOrigin();
@@ -75,8 +79,6 @@ void PBase::initPopMenu() {
     popupMenu->setHorizontalItemTags(kHorizontalItems, static_cast<int>(std::size(kHorizontalItems)));
     popupMenu->setVerticalItemTags(kVerticalItems, static_cast<int>(std::size(kVerticalItems)));
     addChild(popupMenu, kPopupMenuZOrder);
-
-    initSnapshotLayer();
 }
 
 void PBase::initPauseLayer() {

@@ -2,13 +2,14 @@
 
 #include "app/Common.h"
 #include "app/MarketingHooks.h"
-#include "app/ScreenScale.h"
 #include "app/SceneRegistry.h"
+#include "app/ScreenScale.h"
 #include "app/bridge/HostActionCodes.h"
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -58,16 +59,12 @@ bool Welcome::init() {
     if (!eng::Layer::init()) return false;
     lastLockClickTime = kNoLockClickYet;
     trainSoundId = 0;
-    eng::Director* director = eng::Director::getInstance();
-    const eng::Size window = director->getWinSize();
-    const eng::Vec2 origin = director->getVisibleOrigin();
 
     homeJson = TQLayerJson::create(kLayoutFile);
     if (!homeJson) return false;
-    homeJson->setScale(TO_SCALE_HEIGHT);
     homeJson->setAnchorPoint({0.5f, 0.5f});
     homeJson->ignoreAnchorPointForPosition(false);
-    homeJson->setPosition(window.width / 2.f, window.height / 2.f);
+    placeForScreen();  // the layout now; the toolbar and the counter once they exist
     addChild(homeJson);
 
     homeJson->setSubNodeOnClick("play", this, callfuncND_selector(Welcome::onPlayButtonClick), 2, -128, true);
@@ -87,11 +84,27 @@ bool Welcome::init() {
 
     goldView = Gold::create();
     if (goldView) {
-        goldView->setPosition(window.width - 150.f, window.height - origin.y - 30.f);
         goldView->setOnClick(this, callfuncND_selector(Welcome::onGoldClick));
         addChild(goldView);
     }
+    placeForScreen();  // again, with the toolbar and the counter
     return true;
+}
+
+void Welcome::placeForScreen() {
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Size window = director->getWinSize();
+    homeJson->setScale(TO_SCALE_HEIGHT);
+    homeJson->setPosition(window.width / 2.f, window.height / 2.f);
+    if (toolbar) toolbar->setScale(TO_SCALE_HEIGHT);
+    if (goldView) {
+        goldView->setScale(TO_SCALE_HEIGHT);
+        goldView->setPosition(window.width - 150.f, window.height - director->getVisibleOrigin().y - 30.f);
+    }
+}
+
+void Welcome::onScreenFitChanged(eng::Ref*) {
+    placeForScreen();
 }
 
 void Welcome::initTitleSkeleton() {
@@ -110,6 +123,8 @@ void Welcome::initTitleSkeleton() {
 
 void Welcome::onEnter() {
     eng::Layer::onEnter();
+    eng::NotificationCenter::getInstance()->addObserver(this, callfuncO_selector(Welcome::onScreenFitChanged),
+                                                        kScreenFitChangedNotification);
     if (!train) return;
     if (s_firstRun) {
         // The train waits off screen; the landscape already stands where it will be seen.
@@ -139,6 +154,7 @@ void Welcome::onExit() {
     if (train) s_lastTrainPosX = train->getPositionX();
     s_firstRun = false;
     MarketingHooks::setMoreGamesButtonVisible(false);
+    eng::NotificationCenter::getInstance()->removeObserver(this, kScreenFitChangedNotification);
     eng::Layer::onExit();
 }
 
@@ -153,11 +169,10 @@ void Welcome::checkDailyBonus() {
 void Welcome::initToolbar() {
     toolbar = ZVToolbar::toolbar(this, menu_selector(Welcome::onButtonClick));
     if (!toolbar) return;
-    toolbar->setScale(TO_SCALE_HEIGHT);
     addChild(toolbar);
     // The item only gives the back key its meaning: hidden, so a tap in the corner is no back key.
-    if (TQSprite* back = toolbar->addSpriteMenuItem("base/none.png", 0.f, 0.f, ZVToolbar::kBackTag, 1.f, "", "", 0,
-                                                    -128))
+    if (TQSprite* back =
+            toolbar->addSpriteMenuItem("base/none.png", 0.f, 0.f, ZVToolbar::kBackTag, 1.f, "", "", 0, -128))
         back->setVisible(false);
 }
 
@@ -205,8 +220,10 @@ void Welcome::onButtonClick(eng::Ref* item) {
     auto* node = dynamic_cast<eng::Node*>(item);
     if (!node) return;
     TQUtils::playEffect("button");
-    if (node->getTag() == ZVToolbar::kBackTag) TQUtils::callaction_void(HostAction::HostRequest, "");
-    else if (node->getTag() > kStationItemTag) gotoScene(node->getTag() - kStationItemTag);
+    if (node->getTag() == ZVToolbar::kBackTag)
+        TQUtils::callaction_void(HostAction::HostRequest, "");
+    else if (node->getTag() > kStationItemTag)
+        gotoScene(node->getTag() - kStationItemTag);
 }
 
 // --- The intro ------------------------------------------------------------------------------------
@@ -253,7 +270,8 @@ void Welcome::onPlayButtonClick(eng::Node*, void*) {
 
 void Welcome::onBeginPlayAniTrain(float) {
     homeJson->playAnimation("aniTrain", false);
-    scheduleOnce(schedule_selector(Welcome::onEndedPlayAniTrain), homeJson->getAnimationDuration("aniTrain") + 0.1f);
+    scheduleOnce(schedule_selector(Welcome::onEndedPlayAniTrain),
+                 homeJson->getAnimationDuration("aniTrain") + 0.1f);
 }
 
 void Welcome::onEndedPlayAniTrain(float) {

@@ -45,6 +45,9 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    // The screen fit changed under the home scene (a desktop window was resized): the layout,
+    // the toolbar and the gold counter follow the new visible area and TO_SCALE_HEIGHT.
+    void onScreenFitChanged(eng::Ref* sender);
     void checkDailyBonus() override;
     // Opens station 1 ... 9 when the game has it; false (with a log line) otherwise, and the train
     // stays as it was.
@@ -119,6 +122,8 @@ private:
     void initTitleSkeleton();
     void initToolbar();
     void initInfoDialog();
+    // Scale and place what follows the screen fit (at creation and on every change of it).
+    void placeForScreen();
     void setTrainX(float x);
     // Whether a touch lies on the ground strip in front of the train (world space).
     bool isOnGround(eng::Touch* touch);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/ScreenScale.h"
 #include "app/bridge/HostActionCodes.h"
@@ -18,9 +19,11 @@
 #include "framework/layout/TQLayerJson.h"
 #include "game/core/Gold.h"
 #include "game/core/PBase.h"
+#include "game/home/Welcome.h"
 #include "host/session/HostAnswerThread.h"
 #include "tests/support/HeadlessGLFixture.h"
 #include "tests/support/TempFolder.h"
+#include "uikit/ZVPopupMenu.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ struct StationFit {
     Vec2 goldAt;
     float goldScale = 0.f;
     Rect goldBox;
+    Rect menuBox;  // the menu's main item, world space
 };
 
 void expectSameFit(const StationFit& a, const StationFit& b) {
@@ -53,6 +57,12 @@ void expectSameFit(const StationFit& a, const StationFit& b) {
     EXPECT_FLOAT_EQ(a.landscapeScale, b.landscapeScale);
     EXPECT_TRUE(near(a.goldAt, b.goldAt));
     EXPECT_FLOAT_EQ(a.goldScale, b.goldScale);
+    EXPECT_TRUE(near(a.menuBox.origin, b.menuBox.origin));
+    EXPECT_NEAR(a.menuBox.size.width, b.menuBox.size.width, 0.01f);
+}
+
+bool inside(const Rect& box, const Rect& area) {
+    return area.containsPoint(box.origin) && area.containsPoint({box.getMaxX(), box.getMaxY()});
 }
 
 // A notification observer that counts.
@@ -121,6 +131,10 @@ protected:
         fit.goldAt = base->getGoldView()->getPosition();
         fit.goldScale = base->getGoldView()->getScale();
         fit.goldBox = base->getGoldView()->boundingBox();
+        if (eng::Node* menu = base->getPopupMenu()->getItemByTag(PBase::kMenuTag)) {
+            const Rect box = menu->boundingBox();
+            fit.menuBox = Rect(menu->getParent()->convertToWorldSpace(box.origin), box.size);
+        }
         return fit;
     }
 
@@ -150,9 +164,8 @@ TEST_F(GameSessionTest, AStationResizedToASizeIsFittedAsOneStartedAtIt) {
         EXPECT_NEAR(started.visibleOrigin.y, c.visibleOrigin.y, 0.01f);
         EXPECT_FLOAT_EQ(started.visibleSize.width, 1024.f) << "the sides are never cut";
         const Rect visible(started.visibleOrigin, started.visibleSize);
-        EXPECT_TRUE(visible.containsPoint(started.goldBox.origin) &&
-                    visible.containsPoint({started.goldBox.getMaxX(), started.goldBox.getMaxY()}))
-            << "the gold counter lies inside the visible area";
+        EXPECT_TRUE(inside(started.goldBox, visible)) << "the gold counter lies inside the visible area";
+        EXPECT_TRUE(inside(started.menuBox, visible)) << "so does the menu";
         EXPECT_NEAR(started.goldAt.y, 768.f - c.visibleOrigin.y - 30.f, 0.01f);
 
         for (const Size& from : {Size(1024, 768), Size(1920, 1080), Size(600, 800)}) {
@@ -162,6 +175,27 @@ TEST_F(GameSessionTest, AStationResizedToASizeIsFittedAsOneStartedAtIt) {
             expectSameFit(stationFit(), started);
         }
     }
+}
+
+TEST_F(GameSessionTest, TheHomeSceneFollowsAResizeToo) {
+    auto fit = [] {
+        auto* home =
+            dynamic_cast<Welcome*>(eng::Director::getInstance()->getRunningScene()->getChildren().front());
+        EXPECT_NE(home, nullptr);
+        return home ? std::make_tuple(home->getHomeJson()->getScale(), home->getGoldView()->getPosition(),
+                                      home->getGoldView()->getScale())
+                    : std::make_tuple(0.f, Vec2(), 0.f);
+    };
+    start("Welcome", 1920, 1080);
+    const auto started = fit();
+    EXPECT_FLOAT_EQ(std::get<0>(started), 0.75f);
+    EXPECT_NEAR(std::get<1>(started).y, 768.f - 96.f - 30.f, 0.01f);
+    start("Welcome", 1024, 768);
+    resize(1920, 1080);
+    const auto resized = fit();
+    EXPECT_FLOAT_EQ(std::get<0>(resized), std::get<0>(started));
+    EXPECT_LT(std::get<1>(resized).distance(std::get<1>(started)), 0.01f);
+    EXPECT_FLOAT_EQ(std::get<2>(resized), std::get<2>(started));
 }
 
 TEST_F(GameSessionTest, InTheBackgroundTheDesktopHostStillHandsOverHostEvents) {
