@@ -45,6 +45,7 @@ public:
     // True when more than `interval` ms passed since the last true answer for `key`.
     static bool canClick(const std::string& key, int64_t interval);
     static bool canClick(int64_t interval);  // key "_default_"
+    static void resetClickThrottles();       // every key as on first start
 
     // ---- 2. Numbered file names, strings, parsing ----
 

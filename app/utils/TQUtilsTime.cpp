@@ -73,3 +73,7 @@ bool TQUtils::canClick(const std::string& key, int64_t interval) {
 bool TQUtils::canClick(int64_t interval) {
     return canClick("_default_", interval);
 }
+
+void TQUtils::resetClickThrottles() {
+    lastClicks().clear();
+}

@@ -37,6 +37,8 @@ class PBaseMenuTest : public yumbly::test::StationFixture {
 protected:
     void SetUp() override {
         StationFixture::SetUp();
+        // The camera's throttle counts from the last photo, maybe one of an earlier test.
+        TQUtils::resetClickThrottles();
         HostActions::setCurrent(&host);
         std::filesystem::create_directories(folders / "tmp");
         std::filesystem::create_directories(folders / "album");
