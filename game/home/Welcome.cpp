@@ -34,6 +34,7 @@ constexpr float kTitleDrop = -360.f;  // the skeleton's letters stand this far a
 constexpr float kSceneFade = 0.5f;
 constexpr const char* kInfoDialogFile = "infoDialog/dialog.plist";
 constexpr int kInfoDialogZOrder = 1000;
+constexpr float kInfoDialogScale = 1.3f;
 constexpr int64_t kInterstitialInterval = 3000;  // ms
 
 }  // namespace
@@ -116,6 +117,7 @@ void Welcome::initTitleSkeleton() {
         return;
     }
     skeleton->setPosition(title->getPosition() + eng::Vec2{0.f, kTitleDrop});
+    skeleton->setName("title");  // scripts and scene dumps know it by the name it replaces
     homeJson->replaceSubNode("title", skeleton, false);
 }
 
@@ -181,11 +183,14 @@ void Welcome::initInfoDialog() {
     if (!board) return;
     for (const char* name : {"btnClose", "btnLikeUs", "btnContactUs", "btnRateForUs"})
         board->setSubSpriteOnClick(name, this, callfuncND_selector(Welcome::onInfoDialogClick), -128, "_selected", "");
-    board->setScale(1.3f);
+    // 1.3 on a 4:3 screen, and as much smaller as every dialog on a wider one, so it fits its height.
+    board->setScale(kInfoDialogScale * TO_SCALE_HEIGHT);
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     board->setPosition(window.width / 2.f, window.height / 2.f);
     infoDialog = ZVModalDialog::create(board);
-    if (infoDialog) addChild(infoDialog, kInfoDialogZOrder);
+    if (!infoDialog) return;
+    infoDialog->setName("infoDialog");
+    addChild(infoDialog, kInfoDialogZOrder);
 }
 
 void Welcome::onInfoDialogClick(eng::Node* node, void*) {

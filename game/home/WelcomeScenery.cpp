@@ -76,6 +76,7 @@ void Welcome::initEyes() {
         if (!eye) continue;
         // Frames "<picture>001.png" ... beside the open-eyed picture.
         eye->initAni(file.substr(0, file.rfind('.')), kEyeFrames, kEyeFrameSeconds, 1, true, 1, 3);
+        eye->setName(name);
         homeJson->replaceSubNode(name, eye, true);
         onPlayEyesAni(eye);
     }

@@ -58,6 +58,7 @@ void Welcome::initScrollTrain() {
     }
     TQSkeletonData* data = TQSkeletonDataCache::getInstance()->addSkeletonData(kTrainSkeleton, kTrainAtlas);
     if (TQSkeletonAnimation* chimney = data ? TQSkeletonAnimation::createWithData(data) : nullptr) {
+        chimney->setName("chimney");
         homeJson->replaceSubNode("chimney", chimney, true);
         chimney->playAnimation("Train", true);
     }
