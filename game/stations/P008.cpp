@@ -143,29 +143,20 @@ void P008::addFryerNodes() {
 
 void P008::addTrayNodes() {
     TQLayerJson* layout = getSceneJson();
-    trayPile = TQSprite::create(P008Order::trayPilePicture(P008Order::kTrayPortions));
-    if (trayPile) {
-        trayPile->noClickMoveEffect();
-        trayPile->setPosition(kTrayPileAt);
-        trayPile->setName("trayPile");
-        trayPile->setOnTouchAble(this, callfuncND_selector(P008::friesOnTouchAble));
-        trayPile->setOnWillMoveTo(this, callfuncNDBool_selector(P008::friesOnWillMoveTo));
-        trayPile->setOnTouchEnded(this, callfuncND_selector(P008::friesOnTouchEnded));
-        tray->addChild(trayPile);
-        showTrayPile(0);
-    } else {
-        ENG_LOGE("P008", "tray pile not made (%s)", P008Order::trayPilePicture(P008Order::kTrayPortions).c_str());
-    }
+    trayPile = Picture::createTQSprite(P008Order::trayPilePicture(P008Order::kTrayPortions));
+    trayPile->noClickMoveEffect();
+    trayPile->setPosition(kTrayPileAt);
+    trayPile->setName("trayPile");
+    trayPile->setOnTouchAble(this, callfuncND_selector(P008::friesOnTouchAble));
+    trayPile->setOnWillMoveTo(this, callfuncNDBool_selector(P008::friesOnWillMoveTo));
+    trayPile->setOnTouchEnded(this, callfuncND_selector(P008::friesOnTouchEnded));
+    tray->addChild(trayPile);
+    showTrayPile(0);
 
-    scoop = TQSprite::create(kScoopPicture);
-    if (!scoop) {
-        ENG_LOGE("P008", "scoop not made (%s)", kScoopPicture);
-        return;
-    }
-    if (eng::Sprite* portion = Picture::create(kPortionPicture)) {
-        portion->setPosition(kPortionInScoop);
-        scoop->addChild(portion);
-    }
+    scoop = Picture::createTQSprite(kScoopPicture);
+    eng::Sprite* portion = Picture::create(kPortionPicture);
+    portion->setPosition(kPortionInScoop);
+    scoop->addChild(portion);
     scoop->setPosition(trayCentre() + eng::Vec2{0.f, -15.f});
     scoop->saveCurrentPosition();
     scoop->setVisible(false);
@@ -224,7 +215,7 @@ bool P008::onCheckFood(TQLayerJson* order, Model*, const eng::Vec2& mouthPos) {
 void P008::setLearnStepsFromLayout() {
     const eng::Vec2 bucketAt = getSceneNodePosInScene("rect_bucket");
     const eng::Vec2 netAt = net->getPosition();
-    const eng::Vec2 scoopHome = scoop ? scoop->getSavedPosition() : trayCentre();
+    const eng::Vec2 scoopHome = scoop->getSavedPosition();
     setLearnSteps({
         {{350, 350}, {500, 330}, {335, 340}, 0.8f, 1.2f},                // bag 2 -> plate
         {{520, 150}, {610, 300}, {520, 140}, 0.8f, 0.8f},                // dip 1 -> plate

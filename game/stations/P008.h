@@ -124,7 +124,7 @@ private:
     void addFryerNodes();
     void addTrayNodes();
     void setLearnStepsFromLayout();
-    // A bag or dip following the finger from `source`, or null (logged) when its picture is missing.
+    // A bag or dip with `picture`, following the finger from the touch point (its home).
     TQSprite* createCarried(const std::string& picture, const char* name, eng::Touch* touch);
     // A carried bag or dip dropped: over the plate it lands at `landing`, puts itself there with
     // `onDish` and flies back; elsewhere it flies back. Either way it is removed after.

@@ -6,6 +6,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "framework/node/TQActions.h"
 #include "framework/node/TQSprite.h"
+#include "game/core/Picture.h"
 #include "game/stations/P008.h"
 #include "game/stations/P008Order.h"
 
@@ -81,11 +82,7 @@ void P008::addFriesInFryNet() {
     startFrySound();
     if (isLearnMode()) learnModeStep(4);
     net->setEnabled(false, true);  // nothing is lifted while it fries
-    TQSprite* fries = TQSprite::create(kRawPicture);
-    if (!fries) {
-        net->setEnabled(true, true);
-        return;
-    }
+    TQSprite* fries = Picture::createTQSprite(kRawPicture);
     fries->setPosition(kInNet);
     fries->setName("netFries");
     net->addChild(fries, kInNetZOrder);
@@ -176,7 +173,7 @@ void P008::restoreThing(eng::Node*) {
 void P008::addFriesInRectB() {
     if (isLearnMode()) learnModeStep(5);
     // A new load replaces what was left, a portion flying back included.
-    if (scoop && scoopReturning) {
+    if (scoopReturning) {
         scoop->stopAllActions();
         scoop->setVisible(false);
         scoopReturning = false;
@@ -186,7 +183,6 @@ void P008::addFriesInRectB() {
 }
 
 void P008::showTrayPile(int portions) {
-    if (!trayPile) return;
     // Hidden means untouchable; it stays movable so that a touch holding the last portion goes on.
     const bool shown = portions > 0;
     trayPile->moveAble = true;

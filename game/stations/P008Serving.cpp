@@ -2,11 +2,11 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQActions.h"
 #include "framework/node/TQSprite.h"
+#include "game/core/Picture.h"
 #include "game/stations/P008.h"
 #include "game/stations/P008Order.h"
 
@@ -44,11 +44,7 @@ std::string pictureOf(eng::Node* node) {
 // --- Carried bags and dips ----------------------------------------------------------------------------
 
 TQSprite* P008::createCarried(const std::string& picture, const char* name, eng::Touch* touch) {
-    TQSprite* carried = TQSprite::create(picture);
-    if (!carried) {
-        ENG_LOGE("P008", "picture to carry missing (%s)", picture.c_str());
-        return nullptr;
-    }
+    TQSprite* carried = Picture::createTQSprite(picture);
     carried->setPosition(touchInLayout(touch));
     carried->saveCurrentPosition();
     carried->setName(name);
@@ -82,7 +78,7 @@ void P008::paperBagOnTouchAble(eng::Node* node, void* touch) {
     auto* bag = dynamic_cast<TQSprite*>(node);
     if (carriedBag || !bag) return;
     carriedBag = createCarried(bag->getSpriteFileName(), "carriedBag", static_cast<eng::Touch*>(touch));
-    if (carriedBag) carriedBag->loadSpriteTextureAddSuffix("_", "01", false);  // open and empty
+    carriedBag->loadSpriteTextureAddSuffix("_", "01", false);  // open and empty
 }
 
 bool P008::paperBagOnWillMoveTo(eng::Node*, void* event) {
@@ -107,8 +103,7 @@ void P008::newInDishPaperBag(eng::Node* flyingBag) {
         if (P008Order::isEmptyBag(onDish->getSpriteFileName())) onDish->loadSpriteTexture(picture, false);
         return;
     }
-    TQSprite* bag = TQSprite::create(picture);
-    if (!bag) return;
+    TQSprite* bag = Picture::createTQSprite(picture);
     bag->setPosition(kBagOnDish);
     bag->setName("dishBag");
     dish->addChild(bag, 0, kBagTag);
@@ -142,8 +137,7 @@ void P008::jamOnTouchEnded(eng::Node* node, void*) {
 void P008::newInDishJam(eng::Node* flyingJam) {
     if (isLearnMode()) learnModeStep(3);
     dish->removeChildByTag(kJamTag);
-    TQSprite* jam = TQSprite::create(pictureOf(flyingJam));
-    if (!jam) return;
+    TQSprite* jam = Picture::createTQSprite(pictureOf(flyingJam));
     jam->setScale(kJamOnDishScale);
     jam->setPosition(kJamOnDish);
     jam->setName("dishJam");
@@ -154,7 +148,6 @@ void P008::newInDishJam(eng::Node* flyingJam) {
 // --- The scoop ------------------------------------------------------------------------------------------
 
 void P008::friesOnTouchAble(eng::Node*, void* touch) {
-    if (!scoop) return;
     if (scoopReturning) {
         // The portion on its way back is in the tray before the next one is taken.
         scoop->stopAllActions();
@@ -169,12 +162,11 @@ void P008::friesOnTouchAble(eng::Node*, void* touch) {
 
 bool P008::friesOnWillMoveTo(eng::Node*, void* event) {
     eng::Touch* touch = touchOf(event);
-    if (scoop && touch) scoop->setPosition(touchInLayout(touch));
+    if (touch) scoop->setPosition(touchInLayout(touch));
     return false;
 }
 
 void P008::friesOnTouchEnded(eng::Node*, void*) {
-    if (!scoop) return;
     eng::Rect target = dish->boundingBox();
     target.size.height *= 1.f + kScoopReach;
     auto* bag = dynamic_cast<TQSprite*>(dish->getChildByTag(kBagTag));

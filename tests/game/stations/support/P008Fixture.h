@@ -33,6 +33,7 @@ protected:
         eng::UserDefault::getInstance()->setBoolForKey("learn8", learnMode());
         // The carriage opens under its lock on a fresh save; these tests play it unlocked.
         eng::UserDefault::getInstance()->setBoolForKey("unlockFrenchFries", true);
+        beforeStation();
         station = P008::create();
         ASSERT_NE(station, nullptr);
         scene()->addChild(station);
@@ -40,6 +41,8 @@ protected:
     }
 
     virtual bool learnMode() const { return false; }
+    // Runs before the station is made (for content of a test's own on the first search path).
+    virtual void beforeStation() {}
 
     TQSprite* sprite(const std::string& name) const { return station->getSceneJson()->getSubSpriteByKey(name); }
     eng::Vec2 bagAt(int kind) const { return sprite("paperBag00" + std::to_string(kind))->getPosition(); }
