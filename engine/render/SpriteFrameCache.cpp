@@ -174,13 +174,17 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     assignRetained(slot, frame);
 }
 
-SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
+SpriteFrame* SpriteFrameCache::findFrame(const std::string& name) const {
     auto found = m_frames.find(name);
     if (found == m_frames.end()) {
         auto alias = m_aliases.find(name);
         if (alias != m_aliases.end()) found = m_frames.find(alias->second);
     }
-    if (found != m_frames.end()) return found->second;
+    return found != m_frames.end() ? found->second : nullptr;
+}
+
+SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
+    if (SpriteFrame* frame = findFrame(name)) return frame;
     if (m_reportedNames.insert(name).second) ENG_LOGW(kTag, "no sprite frame (%s)", name.c_str());
     return nullptr;
 }

@@ -28,6 +28,8 @@ public:
 
     // Null when unknown (logged once per name).
     SpriteFrame* spriteFrameByName(const std::string& name);
+    // Whether a frame (or alias) of that name is known; logs nothing.
+    bool hasSpriteFrame(const std::string& name) const { return findFrame(name) != nullptr; }
 
     void removeSpriteFrameByName(const std::string& name);
     // Removes the frames a sheet defined.
@@ -42,6 +44,7 @@ public:
 private:
     SpriteFrameCache() = default;
     bool readSheet(const std::string& plist, const PlistValue& root, Texture2D* texture);
+    SpriteFrame* findFrame(const std::string& name) const;
 
     std::unordered_map<std::string, SpriteFrame*> m_frames;  // retained
     std::unordered_map<std::string, std::string> m_aliases;  // alias -> frame name

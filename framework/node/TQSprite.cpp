@@ -4,6 +4,7 @@
 #include "engine/base/InitOrDrop.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -87,6 +88,12 @@ void TQSprite::showTexture(eng::Texture2D* texture) {
 }
 
 void TQSprite::showFrameName() {
+    // Layout sheets hold the pictures a document names; a swap to any other picture loads its file.
+    if (!eng::SpriteFrameCache::getInstance()->hasSpriteFrame(m_fileName)) {
+        m_frameBased = false;
+        showTexture(eng::TextureCache::getInstance()->addImage(m_fileName));
+        return;
+    }
     const eng::Vec2 anchor = getAnchorPoint();
     if (!Sprite::initWithSpriteFrameName(m_fileName)) {
         showTexture(nullptr);

@@ -18,7 +18,7 @@ MANIFEST = os.path.join(HERE, "manifest.txt")
 sys.path.insert(0, HERE)
 
 import families  # noqa: E402
-from kit import manifest  # noqa: E402
+from kit import manifest, sheets  # noqa: E402
 
 
 def family_modules():
@@ -69,8 +69,9 @@ def main():
 
     outputs, changed = {}, 0
     for job, data in zip(jobs, results):
-        rel = os.path.join("Resources", job.path)
-        outputs[rel] = data
+        outputs[os.path.join("Resources", job.path)] = data
+    sheets.add_sheets(outputs, REPO)
+    for rel, data in outputs.items():
         changed += write_file(os.path.join(REPO, rel), data)
     print(f"generate: {len(outputs)} files, {changed} changed")
     if args.only:

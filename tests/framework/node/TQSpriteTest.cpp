@@ -109,6 +109,21 @@ TEST_F(TQSpriteTest, AFrameBasedSpriteReloadsFromItsFrameName) {
     EXPECT_EQ(copy->getTextureRect(), (eng::Rect{0, 0, 32, 16}));
 }
 
+// A layout's sheet holds the pictures the document names; code may swap in any other.
+TEST_F(TQSpriteTest, AFrameBasedSpriteSwappedToAPictureNoSheetHoldsShowsItsFile) {
+    LogCapture log;
+    eng::SpriteFrame* frame =
+        eng::SpriteFrame::createWithTexture(textureOf(picture("sheet.png", 64, 64)), eng::Rect{0, 0, 32, 16});
+    eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, "food/in_sheet.png");
+    TQSprite* node = place(TQSprite::createWithSpriteFrameName("food/in_sheet.png"), {300, 300});
+    ASSERT_NE(node, nullptr);
+    const std::string single = picture("single.png", 20, 10);
+    node->loadSpriteTexture(single, false);
+    EXPECT_EQ(node->getTexture(), textureOf(single));
+    EXPECT_EQ(node->getContentSize(), (eng::Size{20, 10}));
+    EXPECT_EQ(log.count("no sprite frame"), 0u);
+}
+
 TEST_F(TQSpriteTest, AnAsynchronousLoadCountsAsLoadedAndArrivesOnALaterFrame) {
     LogCapture log;
     struct Case {

@@ -1,0 +1,97 @@
+"""Sprite sheets for layout documents: a step that runs over everything the families made,
+so every screen's pictures, whichever family adds it, share textures and draw in few calls.
+
+Each layout document with two or more distinct pictures gets a sheet beside it
+("X.json" -> "X.sheet.plist" and "X.sheet.png") holding all of them, and lists it in its
+"textures" and "texturesPng". Frames are named by the pictures' own paths, so widgets keep
+their paths and the single pictures stay for code that loads them by file. Each picture's
+edge pixels are repeated into the gap around it, so filtering samples what it sampled
+from the single picture. A document that already names sheets, refers to a picture
+nobody made, or does not fit one 4096 page is left as it is."""
+
+import io
+import json
+import os
+
+import cairo
+
+from . import atlas
+from . import draw as D
+from . import plist
+
+PICTURE_KEYS = ("fileNameData", "normalData", "pressedData", "disabledData")
+EXTRUDE = 1  # pixels on each side; atlas.PAD leaves two between pictures
+
+
+def _pictures(widget, found):
+    for key, value in widget.get("options", {}).items():
+        if key in PICTURE_KEYS and isinstance(value, dict) and str(value.get("path", "")).endswith(".png"):
+            found.add(value["path"])
+    for child in widget.get("children", []):
+        _pictures(child, found)
+
+
+def _picture_bytes(outputs, repo, path):
+    rel = os.path.join("Resources", path)
+    if rel in outputs:
+        return outputs[rel]
+    on_disk = os.path.join(repo, rel)  # a partial run (--only) keeps the other families' files
+    if os.path.isfile(on_disk):
+        with open(on_disk, "rb") as handle:
+            return handle.read()
+    return None
+
+
+def _sheet_png(surfaces, page, places):
+    sheet = cairo.ImageSurface(cairo.FORMAT_ARGB32, *page)
+    ctx = cairo.Context(sheet)
+    for surface, (x, y) in zip(surfaces, places):
+        w, h = surface.get_width(), surface.get_height()
+        pattern = cairo.SurfacePattern(surface)
+        pattern.set_extend(cairo.EXTEND_PAD)
+        pattern.set_filter(cairo.FILTER_NEAREST)
+        pattern.set_matrix(cairo.Matrix(x0=-x, y0=-y))
+        ctx.set_source(pattern)
+        ctx.rectangle(x - EXTRUDE, y - EXTRUDE, w + 2 * EXTRUDE, h + 2 * EXTRUDE)
+        ctx.fill()
+    sheet.flush()
+    return D.png_bytes(sheet)
+
+
+def _sheet_plist(names, surfaces, page, places, picture_name):
+    frames = {}
+    for name, surface, (x, y) in zip(names, surfaces, places):
+        w, h = surface.get_width(), surface.get_height()
+        frames[name] = {"frame": f"{{{{{x},{y}}},{{{w},{h}}}}}", "offset": "{0,0}", "rotated": False,
+                        "sourceColorRect": f"{{{{0,0}},{{{w},{h}}}}}", "sourceSize": f"{{{w},{h}}}"}
+    metadata = {"format": 2, "size": f"{{{page[0]},{page[1]}}}", "textureFileName": picture_name}
+    return plist.dumps({"frames": frames, "metadata": metadata})
+
+
+def add_sheets(outputs, repo):
+    """outputs: {repo-relative path: bytes}, changed in place: sheets added, documents naming them."""
+    for rel in sorted(p for p in outputs if p.endswith(".json")):
+        try:
+            doc = json.loads(outputs[rel])
+        except ValueError:
+            continue
+        if not isinstance(doc, dict) or "widgetTree" not in doc or doc.get("textures"):
+            continue
+        found = set()
+        _pictures(doc["widgetTree"], found)
+        names = sorted(found)
+        pictures = [_picture_bytes(outputs, repo, name) for name in names]
+        if len(names) < 2 or any(p is None for p in pictures):
+            continue
+        surfaces = [cairo.ImageSurface.create_from_png(io.BytesIO(p)) for p in pictures]
+        try:
+            page, places = atlas.pack([(s.get_width(), s.get_height()) for s in surfaces])
+        except ValueError:
+            continue
+        base = rel[: -len(".json")] + ".sheet"
+        picture_name = os.path.basename(base) + ".png"
+        outputs[base + ".png"] = _sheet_png(surfaces, page, places)
+        outputs[base + ".plist"] = _sheet_plist(names, surfaces, page, places, picture_name)
+        doc["textures"] = [os.path.basename(base) + ".plist"]
+        doc["texturesPng"] = [picture_name]
+        outputs[rel] = (json.dumps(doc, indent=1, ensure_ascii=False) + "\n").encode("utf-8")
