@@ -213,6 +213,7 @@ public:
     // gallery and "Success!" is shown only then. The saved path, or "" on failure (one log line).
     static std::string saveLastScreenShotToSystemAlbum(const char* albumName, bool jpeg, bool unblendAlpha);
 
-    // True only while a capture draws: clipping layers then keep their last scissor rectangle.
+    // True only while a capture draws, for drawing code that must tell a capture from the screen
+    // (clipping layers need not: the renderer maps their rectangles onto either).
     static bool s_isCaptureScreen;
 };

@@ -1,11 +1,9 @@
 #include "framework/node/TQLayer.h"
 
-#include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "framework/node/TQActionSteps.h"
 
@@ -45,16 +43,11 @@ void TQLayer::setClipArea(const eng::Rect& rect, bool inParentSpace) {
     m_clipEnabled = true;
 }
 
-eng::Rect TQLayer::clipRectInPixels(const eng::AffineTransform& parentToWorld) const {
+eng::Rect TQLayer::clipRectInWorld(const eng::AffineTransform& parentToWorld) const {
     const eng::AffineTransform toWorld =
         m_clipInParentSpace ? parentToWorld : nodeToParentTransform().concat(parentToWorld);
     // A rotated layer clips to the bounding box of its turned rectangle.
-    const eng::Rect world = toWorld.apply(m_clipRect);
-    const eng::Director* director = eng::Director::getInstance();
-    const eng::Rect viewport = director->getViewport();
-    return {world.origin.x * director->getScaleX() + viewport.origin.x,
-            world.origin.y * director->getScaleY() + viewport.origin.y,
-            world.size.width * director->getScaleX(), world.size.height * director->getScaleY()};
+    return toWorld.apply(m_clipRect);
 }
 
 void TQLayer::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) {
@@ -62,9 +55,9 @@ void TQLayer::visit(eng::Renderer& renderer, const eng::AffineTransform& parentT
         Layer::visit(renderer, parentToWorld);
         return;
     }
-    // A capture draws the node moved into an off-screen target; the screen's rectangle still holds.
-    if (!TQUtils::s_isCaptureScreen) m_scissorRect = clipRectInPixels(parentToWorld);
-    renderer.pushScissorPixels(m_scissorRect);
+    // The renderer maps the rectangle onto whatever it draws into, the screen or a capture's
+    // off-screen target, so a capture of any area clips where the screen does.
+    renderer.pushScissor(clipRectInWorld(parentToWorld));
     Layer::visit(renderer, parentToWorld);
     renderer.popScissor();
 }

@@ -64,12 +64,11 @@ protected:
     TQLayer() = default;
 
 private:
-    // The clip rectangle in pixels of the screen for this frame's transform.
-    eng::Rect clipRectInPixels(const eng::AffineTransform& parentToWorld) const;
+    // The clip rectangle in world space for this frame's transform.
+    eng::Rect clipRectInWorld(const eng::AffineTransform& parentToWorld) const;
     void cloneChildren(TQLayer* copy, bool withEvents, bool deep);
 
     eng::Rect m_clipRect;
     bool m_clipInParentSpace = false;
-    eng::Rect m_scissorRect;  // pixels; kept for captures, which draw elsewhere
     bool m_clipEnabled = false;
 };

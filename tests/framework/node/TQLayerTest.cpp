@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/utils/TQUtils.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "framework/node/TQLayer.h"
@@ -159,7 +158,7 @@ TEST_F(TQLayerTest, ClonesCopyPlainSpritesOnlyWhenDeep) {
 }
 
 // A red layer clipped to (200, 200)-(300, 300) of its own space, which sits at (100, 0).
-TEST_F(TQLayerTest, ClippingCutsDrawingAndACaptureKeepsThePreviousRectangle) {
+TEST_F(TQLayerTest, ClippingCutsDrawing) {
     TQLayer* layer = place(TQLayer::create(), {100, 0});
     layer->addChild(eng::LayerColor::create({255, 0, 0, 255}));
     layer->setClipArea({200, 200, 100, 100}, false);
@@ -173,11 +172,7 @@ TEST_F(TQLayerTest, ClippingCutsDrawingAndACaptureKeepsThePreviousRectangle) {
     layer->setClipArea({200, 200, 100, 100}, true);
     EXPECT_TRUE(near(pixelAfterFrame(250, 250), red)) << "measured in the parent's space";
 
-    TQUtils::s_isCaptureScreen = true;
     layer->setClipArea({0, 0, 50, 50}, false);
-    eng::Color4B during = pixelAfterFrame(250, 250);
-    TQUtils::s_isCaptureScreen = false;
-    EXPECT_TRUE(near(during, red)) << "the rectangle of the last frame before the capture";
     EXPECT_TRUE(near(pixelAfterFrame(125, 25), red));
     EXPECT_TRUE(near(pixelAfterFrame(250, 250), black));
 

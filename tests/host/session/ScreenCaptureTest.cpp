@@ -92,5 +92,31 @@ TEST_F(ScreenCaptureTest, CaptureInPixelsMatchesTheRunnersScreenshot) {
     EXPECT_TRUE(near(at(1014, 662), {20, 200, 60, 255}));
 }
 
+// A clipped layer captured before it was ever on screen, from an area away from the origin:
+// the clip lands where the screen would show it.
+TEST_F(ScreenCaptureTest, ClippedLayerKeepsItsClipInACaptureOfAnyArea) {
+    TQLayer* clipped = TQLayer::create();
+    clipped->setPosition(300, 300);
+    clipped->setClipArea(eng::Rect(0, 0, 100, 60), false);
+    box(clipped, {230, 40, 40, 255}, -50, -50, 300, 300);
+    scene()->addChild(clipped);
+    const eng::Rect area(200, 250, 400, 200);
+    for (bool inPixels : {false, true}) {
+        SCOPED_TRACE(inPixels);
+        ASSERT_NE(TQUtils::captureScreen(clipped, area, inPixels), nullptr);
+        const eng::Image* capture = TQUtils::getLastScreenShotImage();
+        const float k = inPixels ? 1.875f : 1.f;
+        auto at = [&](float x, float y) {
+            return capture->getPixel(static_cast<int>((x - area.origin.x) * k),
+                                     capture->getHeight() - 1 - static_cast<int>((y - area.origin.y) * k));
+        };
+        EXPECT_TRUE(near(at(302, 302), {230, 40, 40, 255}));
+        EXPECT_TRUE(near(at(398, 358), {230, 40, 40, 255}));
+        EXPECT_EQ(at(296, 330).a, 0);
+        EXPECT_EQ(at(350, 364).a, 0);
+        EXPECT_EQ(at(404, 330).a, 0);
+    }
+}
+
 }  // namespace
 }  // namespace yumbly::test
