@@ -127,6 +127,31 @@ def draw_front(ctx, w, h):
         D.paint(ctx, D.ellipse(x, FRONT_SOLID + 60, 20, 8), fill=D.darker(GRASS, 0.12))
 
 
+def draw_cloud(ctx, w, h, kind):
+    """A fluffy cloud drawn wholly inside its box; the second kind smiles in its sleep."""
+    line = 4
+    puffs = ((0.22, 0.62, 0.17), (0.4, 0.44, 0.22), (0.62, 0.4, 0.24), (0.8, 0.6, 0.16), (0.5, 0.64, 0.26))
+    if kind == 2:
+        puffs = ((0.2, 0.6, 0.16), (0.36, 0.42, 0.2), (0.56, 0.36, 0.22), (0.74, 0.46, 0.18), (0.84, 0.64, 0.13),
+                 (0.5, 0.64, 0.26))
+    bottom = h - line - 2
+    cloud = D.union(*(D.ellipse(w * x, min(h * y, bottom - h * r * 0.9), w * r, h * r * 0.9) for x, y, r in puffs),
+                    D.rounded_rect(w * 0.14, h * 0.5, w * 0.72, bottom - h * 0.5, h * 0.2))
+    D.sticker(ctx, cloud, D.vgradient(0, h, P.WHITE, D.lighter(P.SKY, 0.55)), line, line=D.mix(P.OUTLINE, P.SKY, 0.5))
+    D.shine(ctx, w * 0.45, h * 0.3, w * 0.16, h * 0.07, 0.7)
+    if kind == 2:
+        for side in (-1, 1):
+            ctx.new_path()
+            ctx.arc(w * 0.5 + side * w * 0.07, h * 0.58, w * 0.025, math.pi * 0.15, math.pi * 0.85)
+            D.set_source(ctx, D.mix(P.OUTLINE, P.SKY, 0.3))
+            ctx.set_line_width(3)
+            ctx.stroke()
+        D.paint(ctx, D.ellipse(w * 0.5, h * 0.7, w * 0.03, h * 0.035), fill=(1.0, 0.5, 0.6, 0.8))
+
+
+CLOUD = (220, 110)
+
+
 # ---- decorations --------------------------------------------------------------------
 
 def draw_lamp(ctx, w, h):

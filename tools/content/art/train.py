@@ -18,7 +18,7 @@ RAIL_TILE = (512, 40)
 TRAIN_EYE = (96, 50)
 FOOD_EYE = (66, 34)
 LOCK_YELLOW = (92, 92)
-LOCK_BLUE = (150, 150)
+LOCK_BLUE = (118, 118)
 
 LOCO_FACE = (72, 168)        # centre of the face plate on the boiler's front
 LOCO_EYES = (72, 150)

@@ -86,7 +86,7 @@ def train_panel():
         if LOCK_NO[station - 1] > 0:
             cx, cy, _, _ = R.WINDOW
             children.append(L.image(f"blueButton{LOCK_NO[station - 1]:03d}", DIR + "lock_blue.png",
-                                    *_in_train(left, R.CARRIAGE, (cx + 92, cy + 30)), z=4))
+                                    *_in_train(left, R.CARRIAGE, (cx + 104, cy + 44)), z=4))
     width = FIRST_CAR_LEFT + 9 * CAR_STEP - LOCO_LEFT
     return L.panel("train", width, lh, x=TRAIN_START, z=5, children=children)
 
@@ -116,7 +116,7 @@ def front_panel():
 
 
 def cloud_panel():
-    children = [L.image(f"cloudPuff{i + 1:02d}", f"food/bg/cloud{kind:02d}.png", x, y, scale=(s, s))
+    children = [L.image(f"cloudPuff{i + 1:02d}", f"{DIR}cloud{kind:02d}.png", x, y, scale=(s, s))
                 for i, (x, y, kind, s) in enumerate(CLOUDS)]
     return L.panel("cloud", CLOUD_STRIP, 768, z=2, children=children)
 
@@ -206,6 +206,8 @@ def jobs():
     out = [Job("food/HomePage.json", home_layout),
            png(DIR + "sky.png", *T.SKY, T.draw_sky),
            png(DIR + "sun.png", *T.SUN, T.draw_sun),
+           png(DIR + "cloud01.png", *T.CLOUD, T.draw_cloud, 1),
+           png(DIR + "cloud02.png", *T.CLOUD, T.draw_cloud, 2),
            png(DIR + "hills.png", *T.HILLS, T.draw_hills),
            png(DIR + "meadow.png", *T.MEADOW, T.draw_meadow),
            png(DIR + "front.png", *T.FRONT, T.draw_front),
