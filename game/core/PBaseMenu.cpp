@@ -161,6 +161,9 @@ void PBase::onButtonClick(eng::Ref* item) {
         case kSocialTag:
             shareToSocialPage();
             return;
+        case kMoreGamesTag:
+            moreGameButtonOpen();
+            return;
         default:
             return;
     }
