@@ -129,6 +129,8 @@ private:
     // A carried bag or dip dropped: over the plate it lands at `landing`, puts itself there with
     // `onDish` and flies back; elsewhere it flies back. Either way it is removed after.
     void dropCarried(TQSprite* carried, const eng::Vec2& landing, eng::SEL_CallFuncN onDish);
+    // What a touch source's will-move-to does: `carried` (if any) goes to the finger, the source stays.
+    bool followFinger(eng::Node* carried, void* event);
     bool isOverPlate(const eng::Vec2& inLayout) const;
     void showTrayPile(int portions);
     bool netHoldsFries() const;

@@ -27,10 +27,6 @@ constexpr float kTipDegrees = -30.f;
 constexpr float kBucketPause = 0.3f;  // s before the bucket hands out the next fries
 constexpr float kNetHomeSeconds = 0.3f;
 
-eng::Touch* touchOf(void* event) {
-    return event ? static_cast<TQTouchEvent*>(event)->touch : nullptr;
-}
-
 }  // namespace
 
 // --- Bucket ---------------------------------------------------------------------------------------
@@ -46,9 +42,7 @@ void P008::bucketOnTouchAble(eng::Node*, void* touch) {
 }
 
 bool P008::bucketOnWillMoveTo(eng::Node*, void* event) {
-    eng::Touch* touch = touchOf(event);
-    if (carriedFries && touch) carriedFries->setPosition(touchInLayout(touch));
-    return false;
+    return followFinger(carriedFries, event);
 }
 
 void P008::bucketOnTouchEnded(eng::Node*, void*) {

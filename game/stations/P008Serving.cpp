@@ -25,10 +25,6 @@ constexpr float kBagPause = 0.5f;    // s a touched bag rests
 constexpr float kJamPause = 0.3f;    // s a dip dropped beside the plate rests
 constexpr float kHomeSeconds = 0.3f;
 
-eng::Touch* touchOf(void* event) {
-    return event ? static_cast<TQTouchEvent*>(event)->touch : nullptr;
-}
-
 void restFor(eng::Node* node, float seconds) {
     if (TQBase* tool = TQBase::convertToTQBase(node)) tool->setEnabled(false, true);
     node->runAction(eng::Sequence::create({eng::DelayTime::create(seconds), TQActionSetEnabled::create(true, true)}));
@@ -50,6 +46,12 @@ TQSprite* P008::createCarried(const std::string& picture, const char* name, eng:
     carried->setName(name);
     getSceneJson()->addChild(carried, kLiftedZOrder);
     return carried;
+}
+
+bool P008::followFinger(eng::Node* carried, void* event) {
+    eng::Touch* touch = touchOfEvent(event);
+    if (carried && touch) carried->setPosition(touchInLayout(touch));
+    return false;
 }
 
 bool P008::isOverPlate(const eng::Vec2& inLayout) const {
@@ -82,9 +84,7 @@ void P008::paperBagOnTouchAble(eng::Node* node, void* touch) {
 }
 
 bool P008::paperBagOnWillMoveTo(eng::Node*, void* event) {
-    eng::Touch* touch = touchOf(event);
-    if (carriedBag && touch) carriedBag->setPosition(touchInLayout(touch));
-    return false;
+    return followFinger(carriedBag, event);
 }
 
 void P008::paperBagOnTouchEnded(eng::Node* node, void*) {
@@ -120,9 +120,7 @@ void P008::jamOnTouchAble(eng::Node* node, void* touch) {
 }
 
 bool P008::jamOnWillMoveTo(eng::Node*, void* event) {
-    eng::Touch* touch = touchOf(event);
-    if (carriedJam && touch) carriedJam->setPosition(touchInLayout(touch));
-    return false;
+    return followFinger(carriedJam, event);
 }
 
 void P008::jamOnTouchEnded(eng::Node* node, void*) {
@@ -161,9 +159,7 @@ void P008::friesOnTouchAble(eng::Node*, void* touch) {
 }
 
 bool P008::friesOnWillMoveTo(eng::Node*, void* event) {
-    eng::Touch* touch = touchOf(event);
-    if (touch) scoop->setPosition(touchInLayout(touch));
-    return false;
+    return followFinger(scoop, event);
 }
 
 void P008::friesOnTouchEnded(eng::Node*, void*) {
@@ -209,7 +205,7 @@ void P008::dishOnTouchEnded(eng::Node*, void* event) {
     const bool hasFood = dish->getChildrenCount() > 0;
     if (hasFood && checkTrashCollision(dish, false, {}, "can")) return;
     restoreToolStatus(dish, kHomeSeconds, true);
-    if (hasFood) checkEatCollision(touchOf(event), {});
+    if (hasFood) checkEatCollision(touchOfEvent(event), {});
 }
 
 void P008::eatAni(const eng::Vec2& mouthPos) {
