@@ -50,12 +50,11 @@ void PBase::initMoveAbleTool(TQBase* tool) {
 }
 
 TQSprite* PBase::createCarriedSprite(const std::string& picture, const char* name) {
-    TQSprite* sprite = sceneJson ? TQSprite::create() : nullptr;
+    TQSprite* sprite = sceneJson ? Picture::createTQSprite(picture) : nullptr;
     if (!sprite) {
         ENG_LOGE("PBase", "carried sprite not made (%s)", picture.c_str());
         return nullptr;
     }
-    sprite->loadSpriteTexture(picture, false);  // a missing picture shows the placeholder, logged once
     sprite->setInvisibleTouchAble(true);
     sprite->noClickMoveEffect();
     sprite->setVisible(false);

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
+#include "game/core/Picture.h"
 #include "game/core/StationLookup.h"
 
 namespace {
@@ -76,8 +77,7 @@ bool P005::initWithMoveAbleThing() {
 
     carriedBread = createCarriedSprite(kBreadPicture, "carriedBread");
     if (carriedBread) {
-        if (TQSprite* front = TQSprite::create()) {
-            front->loadSpriteTexture(kBreadFrontPicture, false);
+        if (TQSprite* front = Picture::createTQSprite(kBreadFrontPicture)) {
             front->setPosition(kBreadFrontAt);
             carriedBread->addChild(front, kBreadFrontZOrder);
         }

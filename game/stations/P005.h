@@ -81,6 +81,8 @@ public:
     void sauceRestore(eng::Node* bottle);
     // The squeezed sauce (1 or 2, in data) shows on the bun and counts from now on.
     void sauceVisible(eng::Node* node, void* sauce);
+    // A layer of the plate's hot dog: a picture at the bun's point.
+    void addDishLayer(const std::string& picture, int zOrder, int tag = -1);
     void dishOnTouchAble(eng::Node* node, void* touch);
     bool dishOnWillMoveTo(eng::Node* node, void* event);  // true
     void dishOnTouchEnded(eng::Node* node, void* event);
@@ -129,6 +131,7 @@ private:
     TQSprite* carriedBread = nullptr;
     TQSprite* hotDog = nullptr;
     eng::ParticleSystem* smoke = nullptr;  // the sausage's smoke on the gridiron, also its user object
+    bool smokeMissing = false;             // the smoke's file could not be read this visit
 
     bool breadOnDish = false;
     bool hotDogOnDish = false;

@@ -6,6 +6,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
+#include "game/core/Picture.h"
 #include "game/stations/P005.h"
 
 namespace {
@@ -22,17 +23,10 @@ constexpr int kBreadFrontZOrder = 15;
 constexpr float kHomeSeconds = 0.3f;
 constexpr float kDropSeconds = 0.2f;
 
-void addDishLayer(eng::Node* dish, const char* picture, int zOrder) {
-    TQSprite* layer = TQSprite::create();
-    if (!layer) return;
-    layer->loadSpriteTexture(picture, false);
-    layer->setPosition(kOnBread);
-    dish->addChild(layer, zOrder);
-}
-
 }  // namespace
 
-// --- Places ---------------------------------------------------------------------------------------
+// --- Places and the plate's layers
+// ---------------------------------------------------------------------------------------
 
 eng::Vec2 P005::onGrill() const {
     const eng::Rect box = gridiron->boundingBox();
@@ -41,6 +35,13 @@ eng::Vec2 P005::onGrill() const {
 
 eng::Rect P005::dishBox() const {
     return dish->boundingBox();
+}
+
+void P005::addDishLayer(const std::string& picture, int zOrder, int tag) {
+    TQSprite* layer = Picture::createTQSprite(picture);
+    if (!layer) return;
+    layer->setPosition(kOnBread);
+    dish->addChild(layer, zOrder, tag);
 }
 
 void P005::setSourceEnabled(TQSprite* source, bool enabled) {
@@ -87,8 +88,8 @@ void P005::breadTouchEnabled(eng::Node*, void*) {
 void P005::breadChange() {
     carriedBread->setVisible(false);
     setSourceEnabled(breadSource, true);
-    addDishLayer(dish, P005::kBreadPicture, kBreadBackZOrder);
-    addDishLayer(dish, P005::kBreadFrontPicture, kBreadFrontZOrder);
+    addDishLayer(P005::kBreadPicture, kBreadBackZOrder);
+    addDishLayer(P005::kBreadFrontPicture, kBreadFrontZOrder);
     breadOnDish = true;
     if (isLearnMode()) learnModeStep(2);
 }
@@ -128,9 +129,11 @@ void P005::hotDogSmoke() {
     startEffect(grillSoundId, "kao1");
     if (isLearnMode()) learnModeStep(3);
     removeSmoke();
+    if (smokeMissing) return;
     smoke = eng::ParticleSystem::create(kSmokeFile);
     if (!smoke) {
-        ENG_LOGW("P005", "the sausage grills without smoke (%s)", kSmokeFile);
+        smokeMissing = true;  // one line per visit; the sausages grill on without smoke
+        ENG_LOGW("P005", "the sausages grill without smoke (%s)", kSmokeFile);
         return;
     }
     smoke->setPosition(onGrill());
@@ -190,6 +193,6 @@ void P005::hotDogInToBread() {
     hotDog->runAction(eng::MoveTo::create(kHomeSeconds, hotDogSource->getSavedPosition()));
     hotDog->loadSpriteTextureRemoveSuffix("_", false);
     setSourceEnabled(hotDogSource, true);
-    addDishLayer(dish, kGrilledPicture, kHotDogZOrder);
+    addDishLayer(kGrilledPicture, kHotDogZOrder);
     hotDogOnDish = true;
 }

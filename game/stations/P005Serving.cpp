@@ -13,7 +13,6 @@ namespace {
 constexpr int kLiftedZOrder = 1000;
 constexpr int kSauceZOrder = 20;
 constexpr int kFirstSauceTag = 101;
-const eng::Vec2 kOnBread{120.f, 70.f};                   // from the plate's lower-left corner
 const eng::Rect kPlateArea{500.f, 250.f, 250.f, 150.f};  // layout space
 // The squeeze: above the bun, then twice down and up again.
 const eng::Vec2 kSqueezeHigh{675.f, 385.f};
@@ -85,12 +84,7 @@ void P005::sauceInDish(eng::Node* node) {
 void P005::sauceVisible(eng::Node*, void* data) {
     const int sauce = static_cast<int>(reinterpret_cast<intptr_t>(data));
     if (sauce < 1 || sauce > P005Order::kSauceCount || !breadOnDish || !hotDogOnDish) return;
-    TQSprite* layer = TQSprite::create();
-    if (layer) {
-        layer->loadSpriteTexture(P005Order::sauceOnBreadPicture(sauce), false);
-        layer->setPosition(kOnBread);
-        dish->addChild(layer, kSauceZOrder, kFirstSauceTag + sauce - 1);
-    }
+    addDishLayer(P005Order::sauceOnBreadPicture(sauce), kSauceZOrder, kFirstSauceTag + sauce - 1);
     (sauce == 1 ? sauce1OnDish : sauce2OnDish) = true;
 }
 

@@ -31,6 +31,7 @@ protected:
         eng::UserDefault::getInstance()->setBoolForKey("learn5", learnMode());
         // The carriage opens under its lock on a fresh save: these tests play it unlocked.
         eng::UserDefault::getInstance()->setBoolForKey(Common::getLockFlagKey(Common::getTrainLockKey(5)), true);
+        beforeStation();
         station = P005::create();
         ASSERT_NE(station, nullptr);
         scene()->addChild(station);
@@ -38,6 +39,8 @@ protected:
     }
 
     virtual bool learnMode() const { return false; }
+    // Runs before the station is made (for content of a test's own on the first search path).
+    virtual void beforeStation() {}
 
     eng::Node* node(const char* name) const { return station->getSceneJson()->getSubNodeByKey(name); }
     eng::Vec2 bottleAt(int sauce) const { return station->getSauceBottle(sauce)->getSavedPosition(); }
