@@ -30,9 +30,7 @@ ZVSnapshotLayer* ZVSnapshotLayer::create() {
 
 bool ZVSnapshotLayer::init() {
     if (!TQLayer::init()) return false;
-    eng::Director* director = eng::Director::getInstance();
-    const eng::Size window = director->getWinSize();
-    const eng::Size visible = director->getVisibleSize();
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
     clickAble = true;
     noClickMoveEffect();
     touchSwallowsTouches = true;
@@ -44,14 +42,25 @@ bool ZVSnapshotLayer::init() {
     m_frame = eng::Sprite::create(kFrameFile);
     if (!m_frame) return false;
     addChild(m_frame);
-    const eng::Size frame = m_frame->getContentSize();
-    if (frame.width > 0 && frame.height > 0) {
-        m_scaleToWidth = visible.width / frame.width;
-        m_scaleToHeight = visible.height / frame.height;
-    }
+    fitScalesToVisibleSize();
     m_photo = eng::Sprite::create();
     addChild(m_photo);
     return true;
+}
+
+void ZVSnapshotLayer::fitScalesToVisibleSize() {
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    const eng::Size frame = m_frame->getContentSize();
+    if (frame.width <= 0 || frame.height <= 0) return;
+    m_scaleToWidth = visible.width / frame.width;
+    m_scaleToHeight = visible.height / frame.height;
+}
+
+void ZVSnapshotLayer::refit() {
+    fitScalesToVisibleSize();
+    eng::Texture2D* texture = m_photo->getTexture();
+    if (isShowing() && texture)
+        layOut(static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
 }
 
 void ZVSnapshotLayer::onEnter() {

@@ -49,6 +49,9 @@ public:
 
     void playCameraEffect();
     void setControlVisibleEnabled(bool on);
+    // After a change of the screen fit: the scales follow the new visible size, and a photo
+    // being shown is laid out again.
+    void refit();
     void setScaleToWidth(float scale) { m_scaleToWidth = scale; }
     void setScaleToHeight(float scale) { m_scaleToHeight = scale; }
 
@@ -71,6 +74,7 @@ private:
     void layOutRow(const eng::Rect& frameBox, const eng::Rect& photoBox, float frameScaleY);
     static bool keepsHidden(TQSprite* button);
     void stopFlash();
+    void fitScalesToVisibleSize();
 
     eng::Sprite* m_photo = nullptr;
     eng::Sprite* m_frame = nullptr;

@@ -3,6 +3,7 @@
 #include "game/core/LearnTouchAreaLayer.h"
 #include "game/core/PBase.h"
 #include "uikit/ZVPopupMenu.h"
+#include "uikit/ZVSnapshotLayer.h"
 
 void PBase::onScreenFitChanged(eng::Ref*) {
     if (sceneJson) placeSceneJson();
@@ -14,6 +15,11 @@ void PBase::onScreenFitChanged(eng::Ref*) {
         popupMenu->removeFromParent();
         popupMenu = nullptr;
         addPopupMenu();
+    }
+    // A photo on show keeps the menu hidden until it closes.
+    if (snapshotLayer) {
+        snapshotLayer->refit();
+        if (popupMenu && snapshotLayer->isShowing()) popupMenu->setVisible(false);
     }
     resetControlPosition();
     // The mask window and the hand were placed in window space from the layout's nodes.

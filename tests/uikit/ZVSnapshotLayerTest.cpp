@@ -4,6 +4,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "framework/node/TQSprite.h"
 #include "tests/framework/node/support/NodeFixture.h"
@@ -156,6 +157,20 @@ TEST_F(ZVSnapshotLayerTest, ShownLayerSwallowsTouchesAndAHiddenOneNeverTrapsThem
     touches.tap({100, 100});
     EXPECT_EQ(behindClicks, 1);
     counter->release();
+}
+
+// A window turned 16:9 while the photo shows: the frame fills the new visible height.
+TEST_F(ZVSnapshotLayerTest, RefitLaysThePhotoOutForTheNewScreen) {
+    ZVSnapshotLayer* layer = makeLayer(3);
+    ASSERT_TRUE(layer->show(photo, false));
+    eng::Director::getInstance()->setFrameSize(1920, 1080);
+    layer->refit();
+    const float visibleHeight = eng::Director::getInstance()->getVisibleSize().height;
+    EXPECT_NEAR(visibleHeight, 576.f, 0.5f);
+    EXPECT_NEAR(layer->getFrame()->boundingBox().size.height, visibleHeight, 0.01);
+    EXPECT_NEAR(layer->getPhoto()->boundingBox().size.height, 0.775f * visibleHeight, 0.01);
+    EXPECT_LT(layer->getButtons()[0]->getPositionY(), layer->getPhoto()->boundingBox().getMinY());
+    eng::Director::getInstance()->setFrameSize(kWidth, kHeight);
 }
 
 TEST_F(ZVSnapshotLayerTest, NullPictureChangesNothing) {

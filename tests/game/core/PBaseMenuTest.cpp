@@ -183,6 +183,20 @@ TEST_F(PBaseMenuTest, CameraShowsThePreviewAndCloseBringsTheMenuBack) {
     EXPECT_TRUE(station->getPopupMenu()->isVisible());
 }
 
+// A window resized while the photo shows: the menu, built anew for the new corner, stays hidden.
+TEST_F(PBaseMenuTest, ScreenFitChangeKeepsTheMenuHiddenUnderThePreview) {
+    enter();
+    station->screenShot(nullptr);  // as the camera does, with the menu folded
+    stepSeconds(0.6f);
+    ZVPopupMenu* before = station->getPopupMenu();
+    station->onScreenFitChanged(nullptr);
+    EXPECT_NE(station->getPopupMenu(), before);
+    EXPECT_TRUE(preview()->isShowing());
+    EXPECT_FALSE(station->getPopupMenu()->isVisible());
+    tapOn(preview()->getCloseButton());
+    EXPECT_TRUE(station->getPopupMenu()->isVisible());
+}
+
 // The back key clicks the home item: with the preview up it closes the preview, and no
 // confirmation opens unseen beneath it.
 TEST_F(PBaseMenuTest, BackKeyClosesThePreviewFirst) {
