@@ -291,7 +291,7 @@ TEST_F(WelcomeTest, ALockButtonOpensTheStoreAndWhatWasBoughtLosesItsLock) {
     EXPECT_TRUE(home->getGoldView()->isEnabled());
 }
 
-TEST_F(WelcomeTest, EyesBlinkWithThreeFramesAndTheSoundButtonShowsTheMuteSetting) {
+TEST_F(WelcomeTest, EyesBlinkWithThreeFramesAndTheSoundSwitchShowsTheMuteSetting) {
     TQUtils::setIsBGMusicMute(true);
     comeBack(Glide::kRestMaxX);
     for (int i = 1; i <= 10; ++i) {
@@ -300,8 +300,18 @@ TEST_F(WelcomeTest, EyesBlinkWithThreeFramesAndTheSoundButtonShowsTheMuteSetting
         ASSERT_NE(eye, nullptr) << name;
         ASSERT_NE(eye->getAnimation(), nullptr) << name;
     }
-    EXPECT_EQ(home->getHomeJson()->getSubSpriteByKey("sound")->getSpriteFileName(), "food/homePage/ui/sound_off.png");
+    TQSprite* sound = home->getHomeJson()->getSubSpriteByKey("sound");
+    EXPECT_EQ(sound->getSpriteFileName(), "food/homePage/ui/sound_off.png");
     EXPECT_FALSE(node("store")->isVisible());
+    // The switch turns music and effects on together, and off again.
+    tapLater(onScreen("sound"));
+    EXPECT_FALSE(TQUtils::getIsBGMusicMute());
+    EXPECT_FALSE(TQUtils::getIsEffectMute());
+    EXPECT_EQ(sound->getSpriteFileName(), "food/homePage/ui/sound.png");
+    tapLater(onScreen("sound"));
+    EXPECT_TRUE(TQUtils::getIsBGMusicMute());
+    EXPECT_TRUE(TQUtils::getIsEffectMute());
+    EXPECT_EQ(sound->getSpriteFileName(), "food/homePage/ui/sound_off.png");
 }
 
 TEST_F(WelcomeTest, TheBackKeyAsksTheHostButTheCornerIsNoBackKey) {
