@@ -9,6 +9,7 @@
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -30,7 +31,13 @@ void TQSpriteAni::initAni(const std::string& prefix, int count, float delayPerUn
     std::vector<eng::SpriteFrame*> frames;
     char** files = TQUtils::createFileList(prefix.c_str(), count, startIndex, digits);
     eng::TextureCache* cache = eng::TextureCache::getInstance();
+    eng::SpriteFrameCache* sheets = eng::SpriteFrameCache::getInstance();
     for (int i = 0; files && i < count; ++i) {
+        // Frames a loaded sheet holds come from the sheet, so they batch with what is drawn beside them.
+        if (sheets->hasSpriteFrame(files[i])) {
+            frames.push_back(sheets->spriteFrameByName(files[i]));
+            continue;
+        }
         eng::Texture2D* texture = cache->addImage(files[i]);
         if (!texture) continue;
         const eng::Rect whole(0.f, 0.f, static_cast<float>(texture->getPixelsWide()),

@@ -155,6 +155,9 @@ private:
     static TQSkeletonAnimation* created(Init init);
     static TQSkeletonAnimation* createOnData(const eng::SkeletonData& data);
     std::unique_ptr<eng::RegionAttachment> makeSlotAttachment(const eng::Slot& slot, const eng::Atlas& atlas);
+    // Shows `region` of the page named `pageName` (found through the page hook) in the slot.
+    void showSlotPicture(const std::string& slotName, const std::string& pageName, const std::string& format,
+                         const eng::Rect& region);
     // Disposes of the picture the slot shows when this node made it.
     void dropShownPicture(eng::Slot& slot);
     void copyLookTo(TQSkeletonAnimation* copy);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/Atlas.h"
@@ -43,15 +45,33 @@ eng::Texture2D* findSlotPicture(const std::string& imageFile) {
 
 void TQSkeletonAnimation::setSlotTexture(const std::string& slotName, const std::string& imageFile,
                                          const std::string& format) {
-    eng::Slot* slot = findSlot(slotName);
-    if (!slot) return;
+    // A picture a loaded sheet holds (the customer's clothes on its skeleton's page) is drawn from
+    // the sheet, so it batches with the skeleton's other parts.
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    if (imageFile != kSlotTextureKey && frames->hasSpriteFrame(imageFile)) {
+        eng::SpriteFrame* frame = frames->spriteFrameByName(imageFile);
+        if (!frame->isRotated() && frame->getTexture()) {
+            tqslot::_addSlotAttachmentTexture(kSlotTextureKey, frame->getTexture());
+            showSlotPicture(slotName, kSlotTextureKey, format, frame->getRect());
+            tqslot::_removeSlotAttachmentTexture(kSlotTextureKey);
+            return;
+        }
+    }
     eng::Texture2D* texture = findSlotPicture(imageFile);
     if (!texture) return;
-    const eng::Size size = texture->getContentSize();
-    const std::string text = tqslot::oneRegionAtlasText(imageFile, format, size.width, size.height);
+    showSlotPicture(slotName, imageFile, format, eng::Rect(eng::Vec2(), texture->getContentSize()));
+}
+
+void TQSkeletonAnimation::showSlotPicture(const std::string& slotName, const std::string& pageName,
+                                          const std::string& format, const eng::Rect& region) {
+    eng::Slot* slot = findSlot(slotName);
+    if (!slot) return;
+    const std::string text =
+        tqslot::regionAtlasText(pageName, format, static_cast<int>(region.origin.x), static_cast<int>(region.origin.y),
+                                region.size.width, region.size.height);
     if (text.empty()) return;
     // The page comes through the page hook, which finds the same texture the same way.
-    std::unique_ptr<eng::Atlas> atlas = eng::Atlas::createFromText(text, "", imageFile);
+    std::unique_ptr<eng::Atlas> atlas = eng::Atlas::createFromText(text, "", pageName);
     if (!atlas) return;
     std::unique_ptr<eng::RegionAttachment> attachment = makeSlotAttachment(*slot, *atlas);
     if (!attachment) return;

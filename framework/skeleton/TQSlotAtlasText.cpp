@@ -19,6 +19,11 @@ namespace tqslot {
 
 std::string oneRegionAtlasText(const std::string& pageName, const std::string& format, float width,
                                float height) {
+    return regionAtlasText(pageName, format, 0, 0, width, height);
+}
+
+std::string regionAtlasText(const std::string& pageName, const std::string& format, int x, int y, float width,
+                            float height) {
     if (pageName.empty() || !fitsOnAtlasLine(pageName) || !fitsOnAtlasLine(format)) {
         ENG_LOGE(kTag, "page name or format cannot stand in an atlas (%s, %s)", pageName.c_str(),
                  format.c_str());
@@ -28,9 +33,9 @@ std::string oneRegionAtlasText(const std::string& pageName, const std::string& f
     int length =
         std::snprintf(buffer, sizeof buffer,
                       "\n%s\nformat: %s\nfilter: Nearest,Nearest\nrepeat: none\ntqattachment\n"
-                      "  rotate: false\n  xy: 0, 0\n  size: %f, %f\n  orig: %f, %f\n  offset: 0, 0\n"
+                      "  rotate: false\n  xy: %d, %d\n  size: %f, %f\n  orig: %f, %f\n  offset: 0, 0\n"
                       "  index: -1\n",
-                      pageName.c_str(), format.c_str(), static_cast<double>(width),
+                      pageName.c_str(), format.c_str(), x, y, static_cast<double>(width),
                       static_cast<double>(height), static_cast<double>(width), static_cast<double>(height));
     if (length < 0 || static_cast<size_t>(length) >= kBufferSize) {
         ENG_LOGE(kTag, "page name too long for a slot atlas (%s)", pageName.c_str());

@@ -10,5 +10,9 @@ namespace tqslot {
 // break or a ':' would be read as atlas syntax).
 std::string oneRegionAtlasText(const std::string& pageName, const std::string& format, float width,
                                float height);
+// The same with the region at (x, y) (pixels from the page's top left), for a picture that lies
+// in a sprite sheet: the page is the whole sheet.
+std::string regionAtlasText(const std::string& pageName, const std::string& format, int x, int y, float width,
+                            float height);
 
 }  // namespace tqslot

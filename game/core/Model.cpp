@@ -5,6 +5,7 @@
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "framework/node/TQSpriteAni.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kSkeletonFile = "food/model/skeleton.json";
 constexpr const char* kAtlasFile = "food/model/skeleton.atlas";
+constexpr const char* kSheetFile = "food/model/skeleton.plist";
 constexpr const char* kAnimalNames[] = {"cat", "dog", "monkey", "rabbit"};
 constexpr int kAnimalCount = 4;
 constexpr const char* kAnimations[] = {"blink", "happy", "hate", "rage"};
@@ -81,6 +83,8 @@ void Model::preloadPictures(std::vector<eng::Ref*>& held) {
         held.push_back(ref);
     };
     hold(TQSkeletonDataCache::getInstance()->addSkeletonData(kSkeletonFile, kAtlasFile));
+    // The skeleton's page is also the sheet of the outfits and heart frames; without it, the files.
+    if (eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheetFile)) return;
     eng::TextureCache* cache = eng::TextureCache::getInstance();
     for (int i = 1; i <= kClothesCount; ++i) hold(cache->addImage(clothesFile(i)));
     for (int i = 1; i <= kHeartFrames; ++i) hold(cache->addImage(TQUtils::createFileName(kHeartFolder, i, 1)));

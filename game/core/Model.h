@@ -28,7 +28,8 @@ public:
     bool initFromJsonFile(const std::string& path) override;
 
     // The skeleton every animal shares and each picture a customer may show beyond its layout
-    // (clothes, heart frames), loaded now and appended to `held` with one reference each.
+    // (clothes, heart frames, from the sheet on the skeleton's page), loaded now; what the caches
+    // would not keep is appended to `held` with one reference each.
     static void preloadPictures(std::vector<eng::Ref*>& held);
 
     static const char* getModelName(int n);  // "" outside 1 ... 4

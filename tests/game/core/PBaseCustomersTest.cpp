@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/UserDefault.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "framework/node/TQSprite.h"
@@ -121,20 +123,24 @@ TEST_F(PBaseCustomersTest, HeartMeterStartsFullAndGreysOverTheWait) {
     stepSeconds(2.05f);  // the order appeared at 2 s
     Model* customer = seat(0);
     ASSERT_TRUE(customer->isPopupedFood());
-    auto heartTexture = [&] {
+    // The frame shown, whether it comes from the customer's sheet or from its own file.
+    auto shows = [&](const char* picture) {
         auto* heart = dynamic_cast<eng::Sprite*>(customer->getSubNodeByKey("heart"));
-        return heart ? heart->getTexture() : nullptr;
+        if (!heart) return false;
+        eng::SpriteFrameCache* sheets = eng::SpriteFrameCache::getInstance();
+        if (!sheets->hasSpriteFrame(picture))
+            return heart->getTexture() == eng::TextureCache::getInstance()->addImage(picture);
+        eng::SpriteFrame* frame = sheets->spriteFrameByName(picture);
+        return heart->getTexture() == frame->getTexture() && heart->getTextureRect() == frame->getRect();
     };
-    auto* textures = eng::TextureCache::getInstance();
-    eng::Texture2D* full = textures->addImage("food/ui/Heart/1.png");
-    eng::Texture2D* gray = textures->addImage("food/ui/Heart/13.png");
-    ASSERT_TRUE(full && gray);
-    EXPECT_EQ(heartTexture(), full);
+    const char* full = "food/ui/Heart/1.png";
+    const char* gray = "food/ui/Heart/13.png";
+    EXPECT_TRUE(shows(full));
     stepSeconds(12.f);
-    EXPECT_NE(heartTexture(), full);
-    EXPECT_NE(heartTexture(), gray) << "half way through the wait the heart is half grey";
+    EXPECT_FALSE(shows(full));
+    EXPECT_FALSE(shows(gray)) << "half way through the wait the heart is half grey";
     stepSeconds(12.1f);
-    EXPECT_EQ(heartTexture(), gray);
+    EXPECT_TRUE(shows(gray));
 }
 
 TEST_F(PBaseCustomersTest, DropOnSeat0IsOfferedToSeat0Only) {

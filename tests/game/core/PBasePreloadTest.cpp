@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/utils/TQUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "game/core/Model.h"
 #include "tests/game/core/support/StationFixture.h"
@@ -19,8 +20,9 @@ TEST_F(PBasePreloadTest, ArrivingCustomersAndTheJourneyEndDialogDecodeNoPicture)
     stepFrames(1);
     eng::TextureCache::getInstance()->removeUnusedTextures();
     for (int i = 1; i <= 13; ++i) {
-        EXPECT_NE(eng::TextureCache::getInstance()->textureForKey(TQUtils::createFileName("food/ui/Heart/", i, 1)),
-                  nullptr)
+        const std::string frame = TQUtils::createFileName("food/ui/Heart/", i, 1);
+        EXPECT_TRUE(eng::SpriteFrameCache::getInstance()->hasSpriteFrame(frame) ||
+                    eng::TextureCache::getInstance()->textureForKey(frame))
             << "heart frame " << i;
     }
     for (int seatNo = 0; seatNo < 2; ++seatNo) {

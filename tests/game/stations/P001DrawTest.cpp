@@ -63,4 +63,19 @@ TEST_F(P001DrawTest, NoWhollyOffScreenSpriteReachesGL) {
     EXPECT_GE(lastFrame().culled, static_cast<unsigned>(offScreen));
 }
 
+// A customer's skeleton, outfit, layout and heart frames share one page; its order bubble draws from
+// the order's sheet, and the count label in it has a texture of its own. The heart meter, drawn
+// after the label, comes back to the page: four calls.
+TEST_F(P001DrawTest, ACustomerWithItsOrderCostsAFewDrawCalls) {
+    ASSERT_TRUE(waitForTwoCustomers());
+    drawOneFrame();
+    const unsigned both = lastFrame().drawCalls;
+    station->getSiteModel(0)->setVisible(false);
+    drawOneFrame();
+    const unsigned customer = both - lastFrame().drawCalls;
+    EXPECT_GE(customer, 1u);
+    EXPECT_LE(customer, 4u);
+    EXPECT_LE(both, 20u) << "the station with two customers";
+}
+
 }  // namespace

@@ -5,22 +5,30 @@
   "hate" and "rage";
 - clothes/s01.png ... s18.png: outfits for the "clothes" slot (art.clothes);
 - model.json: the customer's layout around its seat: the skeleton's place ("model"),
-  the heart meter, the order bubble's centre, and the mouth boxes.
+  the heart meter, the order bubble's centre, and the mouth boxes;
+- skeleton.plist: the page as a sprite sheet of the pictures a customer shows beside its
+  skeleton (every outfit, every heart frame, the invisible box), named by their own paths,
+  so a customer draws from one texture. model.json takes its pictures from it.
 
 Bones: root > body > (tail, arm_l, arm_r, head > (ears, eyes, mouth > spit, fx, steam)).
 Slots, back to front: tail, body, clothes, arm_l, arm_r, ears, head, rage, eyes,
 mouth, spit, fx, steam."""
 
+import json
+
 from kit import atlas
 from kit import layout as L
+from kit import plist
 from kit.jobs import Job, png
 from kit.skeleton import EASE, EASE_IN, EASE_OUT, Skeleton
 
 from art import animals as A
 from art import clothes as C
+from families import base, heart
 
 FOLDER = "food/model/"
 PAGE = "skeleton.png"
+SHEET = "skeleton.plist"
 
 
 # ---- atlas ---------------------------------------------------------------------------
@@ -40,7 +48,31 @@ def parts():
     out += [(f"mouth_{mood}", *A.MOUTH_SIZE, A.draw_mouth, (mood,)) for mood in A.MOUTH_MOODS]
     out += [("spit", *A.SPIT_SIZE, A.draw_spit, ()), ("vein", *A.VEIN_SIZE, A.draw_vein, ()),
             ("hearts", *A.HEARTS_SIZE, A.draw_hearts, ()), ("steam", *A.STEAM_SIZE, A.draw_steam, ())]
-    return out
+    return out + [(f"picture{i}", w, h, draw_fn, args) for i, (_, w, h, draw_fn, args) in enumerate(pictures())]
+
+
+def clothes_file(n):
+    return f"{FOLDER}clothes/s{n:02d}.png"
+
+
+def pictures():
+    """The single pictures the page also holds: (path, w, h, draw_fn, args)."""
+    out = [(clothes_file(n), *C.SIZE, C.draw_clothes, (n,)) for n in range(1, C.COUNT + 1)]
+    out += [(f"food/ui/Heart/{i}.png", *heart.SIZE, heart.draw_heart, (i,)) for i in range(1, heart.FRAMES + 1)]
+    return out + [(L.BLANK, 1, 1, base.draw_nothing, ())]
+
+
+def sheet_plist():
+    """The page's single pictures as sprite-sheet frames named by their paths."""
+    every = parts()
+    (page_w, page_h), places = atlas.pack([(w, h) for _, w, h, _, _ in every])
+    first = len(every) - len(pictures())
+    frames = {}
+    for (path, w, h, _, _), (x, y) in zip(pictures(), places[first:]):
+        frames[path] = {"frame": f"{{{{{x},{y}}},{{{w},{h}}}}}", "offset": "{0,0}", "rotated": False,
+                        "sourceColorRect": f"{{{{0,0}},{{{w},{h}}}}}", "sourceSize": f"{{{w},{h}}}"}
+    return plist.dumps({"frames": frames,
+                        "metadata": {"format": 2, "size": f"{{{page_w},{page_h}}}", "textureFileName": PAGE}})
 
 
 def atlas_text():
@@ -48,7 +80,8 @@ def atlas_text():
 
 
 def atlas_page():
-    return atlas.page(parts())
+    every = parts()
+    return atlas.page(every, extruded={name for name, _, _, _, _ in every[len(every) - len(pictures()):]})
 
 
 # ---- skeleton ------------------------------------------------------------------------
@@ -211,11 +244,13 @@ def model_layout():
         # Shown by a fade-in when the order appears.
         L.image("heart", "food/ui/Heart/1.png", 352, 352, z=4, opacity=0),
     ])
-    return L.document(root)
+    doc = json.loads(L.document(root))
+    doc["textures"], doc["texturesPng"] = [SHEET], [PAGE]
+    return (json.dumps(doc, indent=1, ensure_ascii=False) + "\n").encode("utf-8")
 
 
 def jobs():
     out = [Job(FOLDER + "skeleton.json", skeleton_json), Job(FOLDER + "skeleton.atlas", atlas_text),
-           Job(FOLDER + PAGE, atlas_page), Job(FOLDER + "model.json", model_layout)]
-    out += [png(f"{FOLDER}clothes/s{n:02d}.png", *C.SIZE, C.draw_clothes, n) for n in range(1, C.COUNT + 1)]
+           Job(FOLDER + PAGE, atlas_page), Job(FOLDER + SHEET, sheet_plist), Job(FOLDER + "model.json", model_layout)]
+    out += [png(clothes_file(n), *C.SIZE, C.draw_clothes, n) for n in range(1, C.COUNT + 1)]
     return out

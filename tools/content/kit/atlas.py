@@ -52,11 +52,34 @@ def text(page_name, parts):
     return ("\n".join(lines) + "\n").encode("utf-8")
 
 
-def page(parts):
-    """parts: [(region name, w, h, draw_fn, args)]. The page picture as PNG bytes."""
+def _extruded(surface, x, y, w, h, draw_fn, args):
+    """Draws the part on its own canvas and repeats its edge pixels one pixel into the gap, so
+    a part that is also a sheet's frame filters at its edges as its single picture does."""
+    part = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ctx = cairo.Context(part)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    draw_fn(ctx, w, h, *args)
+    part.flush()
+    pattern = cairo.SurfacePattern(part)
+    pattern.set_extend(cairo.EXTEND_PAD)
+    pattern.set_filter(cairo.FILTER_NEAREST)
+    pattern.set_matrix(cairo.Matrix(x0=-x, y0=-y))
+    ctx = cairo.Context(surface)
+    ctx.set_source(pattern)
+    ctx.rectangle(x - 1, y - 1, w + 2, h + 2)
+    ctx.fill()
+
+
+def page(parts, extruded=()):
+    """parts: [(region name, w, h, draw_fn, args)]. The page picture as PNG bytes. Parts named in
+    `extruded` get their edges repeated into the gap around them."""
     (page_w, page_h), places = pack([(w, h) for _, w, h, _, _ in parts])
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, page_w, page_h)
-    for (_, w, h, draw_fn, args), (x, y) in zip(parts, places):
+    for (name, w, h, draw_fn, args), (x, y) in zip(parts, places):
+        if name in extruded:
+            _extruded(surface, x, y, w, h, draw_fn, args)
+            continue
         ctx = cairo.Context(surface)
         ctx.set_line_join(cairo.LINE_JOIN_ROUND)
         ctx.set_line_cap(cairo.LINE_CAP_ROUND)
