@@ -45,6 +45,21 @@ def _wheel(ctx, cx, cy, r, colour=WHEEL, turn=0.0):
     D.paint(ctx, D.circle(cx, cy, r * 0.26), fill=P.YELLOW, width=3.5)
 
 
+# The wheels are pictures of their own, so they can turn while the train rolls in: (x, radius) in
+# the picture of the locomotive or a carriage, each standing on the picture's bottom edge.
+LOCO_WHEELS = ((92, 22), (176, 36), (262, 36), (380, 22))
+CAR_WHEELS = tuple((x, 24) for x in (82, 142, CARRIAGE[0] - 142, CARRIAGE[0] - 82))
+WHEEL_DROP = 3      # points between a wheel's bottom and the picture's
+
+
+def wheel_size(r):
+    return 2 * r + 2 * LINE, 2 * r + 2 * LINE
+
+
+def draw_wheel(ctx, w, h):
+    _wheel(ctx, w / 2, h / 2, w / 2 - LINE)
+
+
 def _chassis(ctx, x0, x1, y):
     D.paint(ctx, D.rounded_rect(x0, y, x1 - x0, 20, 8), fill=D.vgradient(y, y + 20, D.lighter(IRON, 0.2), IRON),
             width=LINE)
@@ -68,9 +83,6 @@ def draw_locomotive(ctx, w, h):
     # Piston and rod.
     D.paint(ctx, D.rounded_rect(100, 232, 60, 22, 8), fill=D.vgradient(232, 254, P.STEEL, D.darker(P.STEEL, 0.2)),
             width=4)
-    for x, r in ((92, 22), (176, 36), (262, 36), (380, 22)):
-        _wheel(ctx, x, h - r - 3, r)
-    D.paint(ctx, D.bar(176, h - 39, 262, h - 39, 9), fill=P.STEEL, width=3)
     # Cab at the back with its window and roof.
     D.drop_shadow(ctx, D.rounded_rect(292, 54, 124, 172, 16), 0, 5, 0.2)
     D.paint(ctx, D.rounded_rect(292, 54, 124, 172, 16), fill=D.body_gradient(blue, 54, 226), width=LINE)
@@ -142,8 +154,6 @@ def draw_carriage(ctx, w, h, station):
     _chassis(ctx, 18, w - 18, 208)
     _coupler(ctx, 18, 212, False)
     _coupler(ctx, w - 18, 212, True)
-    for x in (82, 142, w - 142, w - 82):
-        _wheel(ctx, x, h - 27, 24, turn=x * 0.1)
     shell = D.rounded_rect(26, 48, w - 52, 166, 20)
     D.drop_shadow(ctx, shell, 0, 6, 0.2)
     D.paint(ctx, shell, fill=D.body_gradient(body, 48, 214), width=LINE)

@@ -14,6 +14,8 @@ Geometry the scene's code relies on (y-up design points):
   "008" on the other decorations, and "blueButton" + the carriage's lock number on the
   locked carriages (stations 2, 4, 5, 6, 7, 8, 9)."""
 
+import math
+
 from kit import layout as L
 from kit.jobs import Job, png
 
@@ -76,9 +78,11 @@ def train_panel():
         L.image("chimney", TRAIN_DIR + "chimney.png", *_in_train(LOCO_LEFT, R.LOCOMOTIVE, R.LOCO_CHIMNEY), z=2),
         L.image("eye001", EYE_DIR + "trainEye.png", *_in_train(LOCO_LEFT, R.LOCOMOTIVE, R.LOCO_EYES), z=3),
     ]
+    wheels = [(LOCO_LEFT + x, r, 2) for x, r in R.LOCO_WHEELS]
     cw, ch = R.CARRIAGE
     for station in range(1, 10):
         left = car_left(station)
+        wheels += [(left + x, r, 0) for x, r in R.CAR_WHEELS]
         children.append(L.image(f"train{station:02d}", f"{TRAIN_DIR}carriage{station:02d}.png", left + cw / 2,
                                 TRAIN_BOTTOM + ch / 2, z=1))
         children.append(L.image(f"eye{station + 1:03d}", EYE_DIR + "foodEye.png",
@@ -87,6 +91,9 @@ def train_panel():
             cx, cy, _, _ = R.WINDOW
             children.append(L.image(f"blueButton{LOCK_NO[station - 1]:03d}", DIR + "lock_blue.png",
                                     *_in_train(left, R.CARRIAGE, (cx + 104, cy + 44)), z=4))
+    # The locomotive's wheels in front of it; a carriage's behind, its chassis hiding their tops.
+    children += [L.image(f"wheel{i + 1:02d}", f"{TRAIN_DIR}wheel{r}.png", x, TRAIN_BOTTOM + R.WHEEL_DROP + r, z=z)
+                 for i, (x, r, z) in enumerate(wheels)]
     width = FIRST_CAR_LEFT + 9 * CAR_STEP - LOCO_LEFT
     return L.panel("train", width, lh, x=TRAIN_START, z=5, children=children)
 
@@ -137,9 +144,10 @@ UI_HIDDEN_Y = 200
 def timelines(widgets):
     train, play, ui = widgets["train"], widgets["play"], widgets["uiOwner"]
     out = [
-        # The train rolls in from the right and brakes at its rest place.
+        # The train rolls in from the right and brakes at its rest place, its wheels turning.
         L.timeline("aniTrain", [L.track(train, [L.keyframe(train, 0, x=TRAIN_START),
-                                                L.keyframe(train, 32, x=TRAIN_REST, tween=L.QUAD_OUT)], TAG_TRAIN)]),
+                                                L.keyframe(train, ROLL_UNITS, x=TRAIN_REST, tween=L.QUAD_OUT)],
+                                        TAG_TRAIN)] + wheel_tracks(train), unittime=ROLL_UNIT),
         L.timeline("aniPlayIn", [L.track(play, [L.keyframe(play, 0, scale=(0.2, 0.2), opacity=0),
                                                 L.keyframe(play, 4, scale=(1.15, 1.15), opacity=255, tween=L.SINE_OUT),
                                                 L.keyframe(play, 6, scale=(1.0, 1.0), opacity=255, tween=L.SINE_IN_OUT)],
@@ -166,6 +174,27 @@ def timelines(widgets):
         flights.append(L.track(host, frames, TAG_BUTTERFLY + i))
     out.append(L.timeline("aniButterfly", flights, loop=True))
     return out
+
+
+ROLL_UNITS, ROLL_UNIT = 64, 0.05   # 3.2 s in steps short enough that no wheel turns half round in one
+TAG_WHEEL = 12
+
+
+def wheel_tracks(train):
+    """Each wheel turns by the way the train has come (quadratic ease-out), counter-clockwise."""
+    tracks = []
+    for wheel in train["children"]:
+        name = wheel["options"]["name"]
+        if not name.startswith("wheel"):
+            continue
+        r = int(wheel["options"]["fileNameData"]["path"].rsplit("wheel", 1)[1].split(".")[0])
+        frames = []
+        for at in range(ROLL_UNITS + 1):
+            u = at / ROLL_UNITS
+            way = (TRAIN_START - TRAIN_REST) * (1 - (1 - u) ** 2)
+            frames.append(L.keyframe(wheel, at, rotation=round(-math.degrees(way / r), 2)))
+        tracks.append(L.track(wheel, frames, TAG_WHEEL))
+    return tracks
 
 
 # Each butterfly's round (x, y of its middle, tilt), one point every 2 s.
@@ -223,6 +252,8 @@ def jobs():
            png(UI_DIR + "play.png", 200, 200, B.draw_button, P.GREEN, "play", False),
            png(UI_DIR + "title.png", *TT.TITLE, TT.draw_title)]
     out += [png(f"{TRAIN_DIR}carriage{s:02d}.png", *R.CARRIAGE, R.draw_carriage, s) for s in range(1, 10)]
+    out += [png(f"{TRAIN_DIR}wheel{r}.png", *R.wheel_size(r), R.draw_wheel) for r in sorted({r for _, r in
+                                                                                               R.LOCO_WHEELS + R.CAR_WHEELS})]
     out += _decoration_jobs()
     out += _eye_jobs("trainEye", R.TRAIN_EYE) + _eye_jobs("foodEye", R.FOOD_EYE)
     return out
