@@ -53,6 +53,9 @@ TEST_F(FrenchFriesLayout, BagsAndDipsLandWhereThePlateCarriesThem) {
     EXPECT_FLOAT_EQ(dish.box.y + kJamOnDish[1], kJamLanding[1]);
     EXPECT_TRUE(kPlateArea.contains(kBagLanding[0], kBagLanding[1]));
     EXPECT_TRUE(kPlateArea.contains(dish.x, dish.y));
+    // The scoop counts over the plate's box made 40 % taller: the bag's mouth lies in it.
+    const Box scoopTarget{dish.box.x, dish.box.y, dish.box.width, dish.box.height * 1.4f};
+    EXPECT_TRUE(scoopTarget.contains(kBagLanding[0], kBagLanding[1] + 20));
 }
 
 // Carried fries fly to the net's position + (0, 30) and reappear at (102, 116) inside it.
