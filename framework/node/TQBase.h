@@ -104,6 +104,7 @@ public:
     void setCustomizeTouchRect(const eng::Rect& rect, bool inNodeSpace);
     const eng::Rect& getCustomizeTouchRect() const { return m_customTouchRect; }
     bool hasCustomizeTouchRect() const { return m_hasCustomTouchRect; }
+    bool isCustomizeTouchRectInNodeSpace() const { return m_customTouchRectInNodeSpace; }
     void cancelCustomizeTouchRect() { m_hasCustomTouchRect = false; }
     // Drag targets are clamped into this rectangle (parent space) when it has a width or height.
     void setCustomizeMoveAbleRect(const eng::Rect& rect) { m_moveAbleRect = rect; }

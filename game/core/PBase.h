@@ -132,6 +132,14 @@ public:
     // while hidden, without the click effect, its position saved, named for scripts, in the layout at
     // z-order 100. Null (logged) without a layout.
     TQSprite* createCarriedSprite(const std::string& picture, const char* name);
+    // "The station is disabled" while a tool animation runs: the layout and everything in it, never
+    // the tutorial mask, the gold counter, the menu or the dialogs.
+    void setStationEnabled(bool enabled);
+    // Hands the touch that hit `holder` to `taker`, a node just made under the finger and already in
+    // the layout: the taker's hit area grows to cover the holder's, and the taker takes the touch as
+    // its own begin. When it still refuses (no node, not touchable) it is removed at once and false
+    // answered, so nothing is forwarded to it.
+    bool handTouchOver(TQBase* holder, TQBase* taker, eng::Touch* touch);
     // Throws the node into the can named layerName when it is over it (never in learn mode).
     bool checkTrashCollision(eng::Node* node, bool removeFlag, const eng::Vec2& offset,
                              const std::string& layerName);
@@ -314,6 +322,6 @@ private:
     bool m_leaving = false;            // OK was pressed: one scene change
     bool m_dailyBonusWaiting = false;  // asked while the preview was shown
     std::vector<LearnStep> m_learnSteps;
-    int m_learnStep = 0;  // the step shown, 1 ... n
+    int m_learnStep = 0;                 // the step shown, 1 ... n
     std::vector<eng::Ref*> m_preloaded;  // one reference each, kept until the station goes
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "app/utils/TQUtils.h"
@@ -225,4 +226,48 @@ void PBase::playPowderAnimation(const char* fileBase, int fileCount, const eng::
             eng::RemoveSelf::create(),
         }));
     }
+}
+
+// --- Handing a touch over ------------------------------------------------------------------------
+
+namespace {
+
+// A world rectangle in the node's own space (the node is not turned).
+eng::Rect worldRectInNode(eng::Node* node, const eng::Rect& world) {
+    const eng::Vec2 a = node->convertToNodeSpace(world.origin);
+    const eng::Vec2 b = node->convertToNodeSpace({world.getMaxX(), world.getMaxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+eng::Rect touchRectInWorld(TQBase* base) {
+    eng::Node* node = base->nodeInstance();
+    if (!base->hasCustomizeTouchRect())
+        return node->nodeToWorldTransform().apply(base->getContentRectNotTransform());
+    if (!base->isCustomizeTouchRectInNodeSpace()) return base->getCustomizeTouchRect();
+    return node->nodeToWorldTransform().apply(base->getCustomizeTouchRect());
+}
+
+eng::Rect unionOf(const eng::Rect& a, const eng::Rect& b) {
+    const float x0 = std::min(a.getMinX(), b.getMinX()), y0 = std::min(a.getMinY(), b.getMinY());
+    return {x0, y0, std::max(a.getMaxX(), b.getMaxX()) - x0, std::max(a.getMaxY(), b.getMaxY()) - y0};
+}
+
+}  // namespace
+
+void PBase::setStationEnabled(bool enabled) {
+    if (sceneJson) sceneJson->setEnabled(enabled, true);
+}
+
+bool PBase::handTouchOver(TQBase* holder, TQBase* taker, eng::Touch* touch) {
+    eng::Node* node = taker ? taker->nodeInstance() : nullptr;
+    if (node && holder && touch && node->getParent()) {
+        const eng::Rect own = taker->hasCustomizeTouchRect() && taker->isCustomizeTouchRectInNodeSpace()
+                                  ? taker->getCustomizeTouchRect()
+                                  : taker->getContentRectNotTransform();
+        taker->setCustomizeTouchRect(unionOf(own, worldRectInNode(node, touchRectInWorld(holder))), true);
+        if (taker->touchBegan(touch)) return true;
+    }
+    ENG_LOGW("PBase", "a new node did not take the touch over (%s)", node ? node->getName().c_str() : "none");
+    if (node) node->removeFromParent();
+    return false;
 }
