@@ -19,6 +19,8 @@ const char* const kEffectFiles[] = {
     "sound/heihei.mp3",       "sound/spit.mp3",      "sound/nausea.mp3",        "sound/beizi.mp3",
     "sound/kao1.mp3",         "sound/kao2.mp3",      "sound/kao3.mp3",          "sound/jonrneyend1.mp3",
     "sound/jonrneyend2.mp3",
+    // Yumbly's own: the parental gate's bird answers each tap.
+    "sound/forParentBird.mp3",
 };
 
 constexpr int kEffectCount = static_cast<int>(std::size(kEffectFiles));

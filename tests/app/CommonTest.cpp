@@ -14,16 +14,17 @@ TEST_F(CommonTest, EffectTableIsRegisteredInOrder) {
     TQUtils::addEffect("sound/leftover.mp3");
     Common::loadEffect();
     ASSERT_EQ(TQUtils::getEffectCount(), Common::getEffectTableSize());
-    EXPECT_EQ(Common::getEffectTableSize(), 41);
+    EXPECT_EQ(Common::getEffectTableSize(), 42);
     EXPECT_EQ(TQUtils::getEffectIndexByKey("leftover"), -1);
     EXPECT_EQ(TQUtils::getEffectIndexByKey("button"), 0);
     EXPECT_EQ(TQUtils::getEffectIndexByKey("camera"), 5);
     EXPECT_EQ(TQUtils::getEffectIndexByKey("steam_whistle"), 26);
     EXPECT_EQ(TQUtils::getEffectIndexByKey("jonrneyend2"), 40);
+    EXPECT_EQ(TQUtils::getEffectIndexByKey("forParentBird"), 41);
     // Every file of the table exists, so each one was preloaded.
     int preloads = 0;
     for (const std::string& call : audioCalls()) preloads += call.rfind("preloadEffect ", 0) == 0;
-    EXPECT_EQ(preloads, 41);
+    EXPECT_EQ(preloads, 42);
 }
 
 TEST_F(CommonTest, TheSameTrackNumberKeepsTheMusicGoing) {

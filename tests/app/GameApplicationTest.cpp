@@ -75,7 +75,7 @@ protected:
 
 TEST_F(GameApplicationTest, SplashFadesToTheNextScene) {
     launch();
-    EXPECT_EQ(TQUtils::getEffectCount(), 41);
+    EXPECT_EQ(TQUtils::getEffectCount(), 42);
     run(1.f / 60.f);
     ASSERT_NE(running(), nullptr);
     EXPECT_NE(dynamic_cast<Splash*>(running()->getChildren().front()), nullptr);

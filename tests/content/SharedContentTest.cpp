@@ -54,14 +54,14 @@ TEST(SharedContent, EveryRegisteredSound) {
         "i_like_this", "ice",          "juicer",  "popcorn",   "popcorn2",    "popcorn3",      "pour",
         "put_into",    "roast",        "sausage", "seasoning", "squeeze",     "steam_whistle", "switch",
         "thank_you",   "train",        "take",    "haha",      "heihei",      "spit",          "nausea",
-        "beizi",       "kao1",         "kao2",    "kao3",      "jonrneyend1", "jonrneyend2"};
+        "beizi",       "kao1",         "kao2",    "kao3",      "jonrneyend1", "jonrneyend2", "forParentBird"};
     ContentContract contract(YUMBLY_RESOURCES_DIR);
     for (const std::string key : effects) {
         contract.file("sound/" + key + (key == "camera" ? ".wav" : ".mp3"));
     }
     for (int track = 0; track <= 3; ++track)
         contract.file("sound/background" + std::to_string(track) + ".mp3");
-    EXPECT_EQ(std::size(effects), 41u);
+    EXPECT_EQ(std::size(effects), 42u);
     EXPECT_TRUE(contract.check());
 }
 

@@ -1,4 +1,4 @@
-"""sound/: the 41 effects the game registers at start-up. Each effect is a small recipe
+"""sound/: the 42 effects the game registers at start-up. Each effect is a small recipe
 on kit.synth; the table at the bottom maps file names to recipes. Effects that the game
 plays in a loop (frying, grilling, machines) are built on a wrapping mix so they loop
 without a click."""
@@ -307,6 +307,16 @@ def emm():
     return S.syllable("e", "m", 260, 220, 0.6, wobble=0.02)
 
 
+# ---- the parental gate's bird ----------------------------------------------------------
+
+def forParentBird():
+    """Two quick chirps, each a whistle gliding up with a little warble."""
+    mix = Mix(0.45)
+    for at, low, high in ((0, 2200, 3400), (0.18, 2500, 3900)):
+        mix.add(at, S.decay(S.glide(low, high, 0.12, "sine"), 0.05), 0.8)
+    return mix.data
+
+
 # ---- journey end ------------------------------------------------------------------------
 
 def fanfare(notes, step, chord, chord_at, length):
@@ -331,7 +341,7 @@ def jonrneyend2():
 EFFECTS = [button, button2, button3, button4, button5, camera, close, abandon, cotton_candy, emm, fried,
            garbage, gold_coin, i_like_it, i_like_this, ice, juicer, popcorn, popcorn2, popcorn3, pour,
            put_into, roast, sausage, seasoning, squeeze, steam_whistle, switch, thank_you, train, take, haha,
-           heihei, spit, nausea, beizi, kao1, kao2, kao3, jonrneyend1, jonrneyend2]
+           heihei, spit, nausea, beizi, kao1, kao2, kao3, jonrneyend1, jonrneyend2, forParentBird]
 LOOPED = {"fried", "roast", "kao1", "kao2", "kao3"}       # played looping; no fade at the seam
 WAV = {"camera"}
 
