@@ -47,12 +47,6 @@ bool madeFromOptions(JsonNodeType type) {
            type == JsonNodeType::ListView || type == JsonNodeType::PageView;
 }
 
-// The layout path up to and including its last '/'.
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 // ---- 1. Creation and loading ----------------------------------------------------------------------
@@ -109,7 +103,7 @@ void TQLayerJson::loadSpriteSheets(const zv::Json* document, const std::string& 
         return;
     }
     m_usesSpriteSheets = true;
-    const std::string folder = folderOf(path);
+    const std::string folder = TQLayoutPaths::folderOf(path);
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     for (const zv::Json *sheet = sheets->firstChild, *picture = pictures->firstChild; sheet && picture;
          sheet = sheet->next, picture = picture->next) {

@@ -39,3 +39,8 @@ std::string TQLayoutPaths::resolve(const char* path) {
     }
     return name;
 }
+
+std::string TQLayoutPaths::folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}

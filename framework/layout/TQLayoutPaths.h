@@ -13,4 +13,6 @@ public:
     // Any thread: the first existing file for `path` along the copied search paths; an absolute path,
     // or one found nowhere, comes back as it is (the reader then names it in its log line).
     static std::string resolve(const char* path);
+    // The path up to and including its last '/' ("" without one): where a document's own files are.
+    static std::string folderOf(const std::string& path);
 };

@@ -26,6 +26,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/FramePresenter.h"
 #include "engine/scene/Scene.h"
+#include "framework/layout/TQLayerJsonPreload.h"
 #include "framework/skeleton/TQSkeletonDataCache.h"
 #include "host/audio/MixerAudioBackend.h"
 #include "host/session/DesktopHost.h"
@@ -39,6 +40,8 @@ GameSession::GameSession(eng::GLContext& context) : m_context(context) {}
 GameSession::~GameSession() {
     m_context.makeCurrent();
     m_app.reset();  // ends the audio engine
+    // While the scheduler is there to unschedule from; joins the worker.
+    TQLayerJsonPreload::destroyInstance();
     // Before the director goes: asking for it afterwards would make a new one.
     eng::FramePresenter::uninstall();
     eng::Director::destroyInstance();
@@ -90,6 +93,7 @@ bool GameSession::start(const Config& config, int widthPx, int heightPx) {
                                           }});
     HostActions::setCurrent(m_host.get());
     registerGameScenes();
+    TQLayerJsonPreload::installAsSkeletonBackend();
 
     eng::Director* director = eng::Director::getInstance();
     director->setFrameSize(static_cast<float>(widthPx), static_cast<float>(heightPx));
