@@ -39,7 +39,6 @@ void P007::initPedestal() {
     pedestal->setOnTouchAble(this, callfuncND_selector(P007::onPedestalTouchAble));
     pedestal->setOnWillMoveTo(this, callfuncNDBool_selector(P007::onPedestalWillMoveTo));
     pedestal->setOnTouchEnded(this, callfuncND_selector(P007::onPedestalTouchEnded));
-    pedestal->setOnTouchCancelled(this, callfuncND_selector(P007::onPedestalTouchEnded));
 }
 
 void P007::onPedestalTouchAble(eng::Node*, void* touch) {

@@ -2,8 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/InitOrDrop.h"
-#include "engine/scene/Sprite.h"
-#include "game/core/Picture.h"
 #include "game/core/ymbMath.h"
 
 namespace {
@@ -44,7 +42,7 @@ bool P007Cup::appendSeasoning(int seasoning) {
 }
 
 eng::Node* P007Cup::addSubSprite(const std::string& file) {
-    eng::Sprite* sprite = Picture::create(file);
+    TQSprite* sprite = TQSprite::create(file);  // a missing picture shows the placeholder, logged once
     if (!sprite) return nullptr;
     const eng::Size size = getContentSize();
     sprite->setAnchorPoint(kOnTopAnchor);

@@ -22,7 +22,7 @@ public:
     bool appendCotton(int colour, int shape);
     // One topping over the candy; false without candy or with a topping already.
     bool appendSeasoning(int seasoning);
-    // A picture on the cone's top centre, fading in.
+    // A picture on the cone's top centre, fading in (a plain sprite: it hears no touches).
     eng::Node* addSubSprite(const std::string& file);
     // The cone's box with the candy's, world space.
     eng::Rect queryAABBInWorld();
