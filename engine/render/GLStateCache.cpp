@@ -15,6 +15,7 @@ struct State {
     unsigned textures[kUnits] = {kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown, kUnknown};
     BlendFunc blend{kUnknown, kUnknown};
     int blendEnabled = -1;
+    unsigned blendEquation = kUnknown;
     uint32_t attribs = kUnknown;
     int scissorEnabled = -1;
     int scissorBox[4] = {-1, -1, -1, -1};
@@ -34,11 +35,14 @@ void GLStateCache::bindTexture(unsigned unit, unsigned texture) {
     if (unit >= kUnits) return;
     if (g_state.textures[unit] == texture) return;
     g_state.textures[unit] = texture;
-    if (g_state.activeUnit != unit) {
-        g_state.activeUnit = unit;
-        glActiveTexture(GL_TEXTURE0 + unit);
-    }
+    activeTexture(unit);
     glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void GLStateCache::activeTexture(unsigned unit) {
+    if (unit >= kUnits || g_state.activeUnit == unit) return;
+    g_state.activeUnit = unit;
+    glActiveTexture(GL_TEXTURE0 + unit);
 }
 
 void GLStateCache::deleteTexture(unsigned texture) {
@@ -63,6 +67,12 @@ void GLStateCache::blendFunc(BlendFunc blend) {
         g_state.blend = blend;
         glBlendFunc(blend.src, blend.dst);
     }
+}
+
+void GLStateCache::blendEquation(unsigned mode) {
+    if (g_state.blendEquation == mode) return;
+    g_state.blendEquation = mode;
+    glBlendEquation(mode);
 }
 
 void GLStateCache::enableVertexAttribs(uint32_t mask) {
