@@ -7,6 +7,7 @@
 #include "game/home/Welcome.h"
 #include "game/stations/P001.h"
 #include "game/stations/P005.h"
+#include "game/stations/P006.h"
 #include "game/stations/P007.h"
 #include "game/stations/P008.h"
 
@@ -18,6 +19,7 @@ void registerGameScenes() {
     SceneRegistry::registerScene(Welcome::kSceneName, &Welcome::scene);
     SceneRegistry::registerScene("P001", &P001::scene);
     SceneRegistry::registerScene("P005", &P005::scene);
+    SceneRegistry::registerScene("P006", &P006::scene);
     SceneRegistry::registerScene("P007", &P007::scene);
     SceneRegistry::registerScene("P008", &P008::scene);
     SceneRegistry::registerScene(StoreShowcase::kSceneName, &StoreShowcase::scene);
