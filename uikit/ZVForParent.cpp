@@ -63,6 +63,10 @@ bool ZVForParent::init(eng::Ref* owner, SEL_ForParentCallback selector, int valu
     m_board->setSubSpriteOnClick("btnClose", this, callfuncND_selector(ZVForParent::onButtonClick), priority - 1,
                                  nullptr, "");
 
+    // Scripts and scene dumps find the pieces by their plist names.
+    number->setName("num");
+    if (eng::Node* close = m_board->getSubNodeByKey("btnClose")) close->setName("btnClose");
+
     m_requiredTaps = TQUtils::randomInt(kMaxTaps - kMinTaps + 1) + kMinTaps;
     number->loadSpriteTexture(TQUtils::createFileName("forParent/", m_requiredTaps, 3), false);
 

@@ -14,9 +14,9 @@
 //
 // Z-orders of a station's children: landscape -1, layout 0, gold counter 90 (the flying coin
 // and its sparkle 91), tutorial mask 101 and hand 102, lock 105, daily bonus 200, pause layer 998,
-// menu 999, modal dialogs 1000, watermark 5000, snapshot preview 10000. Customers sit in the
-// layout above its "bg" node, seat 0 in front. Touch priorities: preview and dialog buttons -128,
-// menu and lock picture -127, pause and lock layers -126.
+// menu 999, modal dialogs 1000, watermark 5000, snapshot preview 10000, parental gate 20000.
+// Customers sit in the layout above its "bg" node, seat 0 in front. Touch priorities: preview and
+// dialog buttons -128, menu and lock picture -127, pause and lock layers -126.
 
 #include <cstdint>
 #include <string>
@@ -199,8 +199,11 @@ public:
     static constexpr int kMoreGamesTag = 125;
     static constexpr int64_t kCameraInterval = 3000;  // ms between two photos, and two album saves
 
-    // Every click of the menu and of the preview: the item's tag says what it was.
+    // Every click of the menu and of the preview: the item's tag says what it was. Yumbly's own:
+    // e-mail, the social post and more games open the parental gate and act once it is passed.
     void onButtonClick(eng::Ref* item);
+    void onForParentPassed(int tag, const char* text);
+    static constexpr int kForParentZOrder = 20000;  // above the preview
     // The pause layer covers the station; the scene layer, the customers' hearts, the landscape
     // and every node of the layout (and its user object) stop.
     void pauseGame();

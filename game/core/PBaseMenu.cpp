@@ -14,6 +14,7 @@
 #include "game/core/Gold.h"
 #include "game/core/Model.h"
 #include "game/core/PBase.h"
+#include "uikit/ZVForParent.h"
 #include "uikit/ZVModalDialog.h"
 #include "uikit/ZVPopupMenu.h"
 #include "uikit/ZVSnapshotLayer.h"
@@ -155,6 +156,20 @@ void PBase::onButtonClick(eng::Ref* item) {
                 TQUtils::saveLastScreenShotToSystemAlbum(kAlbumName, true, false);
             }
             return;
+        case kEmailTag:
+        case kSocialTag:
+        case kMoreGamesTag:
+            // They reach other people or leave the game: a grown-up passes the gate first.
+            ZVForParent::show(this, kForParentZOrder, this, forparent_selector(PBase::onForParentPassed),
+                              node->getTag(), "", 0);
+            return;
+        default:
+            return;
+    }
+}
+
+void PBase::onForParentPassed(int tag, const char*) {
+    switch (tag) {
         case kEmailTag:
             shareByEmail();
             return;

@@ -23,6 +23,7 @@
 #include "game/core/Gold.h"
 #include "game/core/ShareSettings.h"
 #include "game/home/WelcomeTrainGlide.h"
+#include "uikit/ZVForParent.h"
 #include "uikit/ZVModalDialog.h"
 #include "uikit/ZVToolbar.h"
 
@@ -195,25 +196,30 @@ void Welcome::initInfoDialog() {
 
 void Welcome::onInfoDialogClick(eng::Node* node, void*) {
     if (!node || !infoDialog) return;
-    switch (node->getTag()) {
-        case 0:
-            TQUtils::playEffect("close");
-            infoDialog->close(false);
-            break;
-        case 1:
-            TQUtils::playEffect("button");
+    const int tag = node->getTag();
+    if (tag == kInfoCloseTag) {
+        TQUtils::playEffect("close");
+        infoDialog->close(false);
+    } else if (tag > kInfoCloseTag && tag <= kInfoLastTag) {
+        // Every button but close leaves the game: a grown-up passes the gate first.
+        TQUtils::playEffect("button");
+        ZVForParent::show(this, kForParentZOrder, this, forparent_selector(Welcome::onForParentPassed), tag, "", 0);
+    }
+}
+
+void Welcome::onForParentPassed(int tag, const char*) {
+    switch (tag) {
+        case kInfoLikeTag:
             TQUtils::openURL(ShareSettings::kSocialPage);
             break;
-        case 2: {
-            TQUtils::playEffect("button");
+        case kInfoContactTag: {
             const std::string text = std::string(ShareSettings::kSupportAddress) + "|" +
                                      ShareSettings::kFeedbackSubject +
                                      TQUtils::callaction_retstr(HostAction::VersionText, "");
             TQUtils::callaction_void(HostAction::SendEMail, text.c_str());
             break;
         }
-        case 3:
-            TQUtils::playEffect("button");
+        case kInfoRateTag:
             MarketingHooks::showRatingPrompt();
             break;
         default:

@@ -87,7 +87,16 @@ public:
     void initUI();
     void onUIClick(eng::Node* node, void* touch);
     // The info dialog's buttons, by tag: 0 close, 1 the social page, 2 a feedback e-mail, 3 rating.
+    // Yumbly's own: every one but close opens the parental gate, and acts once it is passed.
+    static constexpr int kInfoCloseTag = 0;
+    static constexpr int kInfoLikeTag = 1;
+    static constexpr int kInfoContactTag = 2;
+    static constexpr int kInfoRateTag = 3;
+    static constexpr int kInfoLastTag = kInfoRateTag;
+    // Above the info dialog and the store.
+    static constexpr int kForParentZOrder = 30000;
     void onInfoDialogClick(eng::Node* node, void* touch);
+    void onForParentPassed(int tag, const char* text);
     void initLockedButton();
     void initLockedButton(const std::string& name);
     void refreshLockedButton();

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "framework/node/TQSprite.h"
 #include "host/scripted/NodeQuery.h"
 
 namespace host {
@@ -26,6 +27,9 @@ nlohmann::ordered_json describe(const eng::Node& node) {
     };
     std::string text;
     if (NodeQuery::labelText(node, text)) entry["text"] = text;
+    // What a framework sprite shows, so a script can read a picture that carries a meaning.
+    if (const auto* sprite = dynamic_cast<const TQSprite*>(&node); sprite && !sprite->getSpriteFileName().empty())
+        entry["picture"] = sprite->getSpriteFileName();
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const eng::Node* child : node.getChildren()) children.push_back(describe(*child));
     entry["children"] = std::move(children);

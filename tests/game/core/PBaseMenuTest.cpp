@@ -24,6 +24,7 @@
 #include "tests/app/support/RecordingHost.h"
 #include "tests/game/core/support/StationFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/uikit/support/GateDriver.h"
 #include "uikit/ZVModalDialog.h"
 #include "uikit/ZVPopupMenu.h"
 #include "uikit/ZVSnapshotLayer.h"
@@ -31,6 +32,9 @@
 namespace {
 
 using eng::Vec2;
+using yumbly::test::findGate;
+using yumbly::test::passGate;
+using yumbly::test::tapGateBird;
 
 // The test station with its corner menu, a recording host with a temporary and an album folder.
 class PBaseMenuTest : public yumbly::test::StationFixture {
@@ -235,7 +239,17 @@ TEST_F(PBaseMenuTest, CameraAndAlbumHaveTheirOwnThrottles) {
 TEST_F(PBaseMenuTest, SharingSendsThePictureOrNothing) {
     enter();
     takePhoto();
-    tapOn(shareButton(PBase::kEmailTag));
+    // Both reach other people: the parental gate comes first, and a wrong count sends nothing.
+    auto share = [this](int tag, int extraTaps = 0) {
+        tapOn(shareButton(tag));
+        ZVForParent* gate = findGate(station);
+        ASSERT_NE(gate, nullptr);
+        tapGateBird(touches, gate, gate->getRequiredTaps() + extraTaps);
+        stepSeconds(3.2f);  // passed, or closed and gone
+    };
+    share(PBase::kEmailTag, -1);
+    EXPECT_EQ(hostCalls(HostAction::SendEMail), 0u);
+    share(PBase::kEmailTag);
     ASSERT_EQ(hostCalls(HostAction::SendEMail), 1u);
     const std::string mail = host.calls().back().parameter;
     EXPECT_EQ(mail.rfind("|Yumbly!|Look at the best app for you!\n\nIt's the most fun Kids game.\n\n", 0),
@@ -243,14 +257,16 @@ TEST_F(PBaseMenuTest, SharingSendsThePictureOrNothing) {
     const std::string attachment = folders / "tmp/screenshot.jpg";
     EXPECT_EQ(mail.substr(mail.size() - attachment.size()), attachment);
     EXPECT_TRUE(std::filesystem::exists(attachment));
-    tapOn(shareButton(PBase::kSocialTag));
+    share(PBase::kSocialTag, 1);
+    EXPECT_EQ(hostCalls(HostAction::UploadPhoto), 0u);
+    share(PBase::kSocialTag);
     EXPECT_EQ(hostCalls(HostAction::UploadPhoto), 1u);
 
     // Without a temporary folder nothing is written, so nothing is sent.
     host.setAnswer(HostAction::TemporaryFolder, "");
     LogCapture log;
-    tapOn(shareButton(PBase::kEmailTag));
-    tapOn(shareButton(PBase::kSocialTag));
+    share(PBase::kEmailTag);
+    share(PBase::kSocialTag);
     EXPECT_EQ(hostCalls(HostAction::SendEMail), 1u);
     EXPECT_EQ(hostCalls(HostAction::UploadPhoto), 1u);
     EXPECT_EQ(log.count("not sent"), 1u);

@@ -23,6 +23,7 @@
 #include "game/home/WelcomeTrainGlide.h"
 #include "tests/app/support/RecordingHost.h"
 #include "tests/game/core/support/CoreFixture.h"
+#include "tests/uikit/support/GateDriver.h"
 #include "tests/support/LogCapture.h"
 #include "uikit/ZVModalDialog.h"
 #include "uikit/ZVToolbar.h"
@@ -30,6 +31,9 @@
 namespace {
 
 using eng::Vec2;
+using yumbly::test::findGate;
+using yumbly::test::passGate;
+using yumbly::test::tapGateBird;
 using Glide = WelcomeTrainGlide;
 
 // A station scene for the tests: an empty scene under the station's name.
@@ -340,9 +344,20 @@ TEST_F(WelcomeTest, TheInfoDialogOpensSendsFeedbackAndCloses) {
     auto* board = dynamic_cast<TQSpritePList*>(dialog->getContent());
     ASSERT_NE(board, nullptr);
     auto middleOf = [](eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); };
+    // The e-mail leaves the game: only a grown-up who counts the bird's taps right sends it.
     tapLater(middleOf(board->getSubSpriteByKey("btnContactUs")));
+    ZVForParent* gate = findGate(home);
+    ASSERT_NE(gate, nullptr);
+    tapGateBird(touches, gate, gate->getRequiredTaps() + 1);
+    stepSeconds(2.5f);
+    EXPECT_TRUE(hostCalls(HostAction::SendEMail).empty()) << "a wrong count sends nothing";
+    tapLater(middleOf(board->getSubSpriteByKey("btnContactUs")));
+    gate = findGate(home);
+    ASSERT_NE(gate, nullptr);
+    passGate(touches, gate);
     EXPECT_EQ(hostCalls(HostAction::SendEMail),
               std::vector<std::string>{"support@yumbly.example|Feedback about Yumbly!(Android) V1.2"});
+    EXPECT_TRUE(dialog->isShowing()) << "the info dialog waits under the gate";
     tapLater(middleOf(board->getSubSpriteByKey("btnClose")));
     stepSeconds(0.7f);
     EXPECT_FALSE(dialog->isShowing());

@@ -60,16 +60,12 @@ TEST_F(P001MenuTest, PauseMusicCameraAlbumEmailBackKeyAndHome) {
     EXPECT_TRUE(samePixels(paused, pausedLater));
     EXPECT_FALSE(samePixels(resumed, resumedLater));
 
-    // One JPEG named by the date in the album, and one draft carrying the picture.
+    // One JPEG named by the date in the album; no draft, as the parental gate was closed.
     const std::vector<std::filesystem::path> album = filesIn(folder / "pictures/Yumbly");
     ASSERT_EQ(album.size(), 1u);
     EXPECT_TRUE(std::regex_match(album[0].filename().string(), std::regex("Yumbly[0-9]{14}\\.jpg")));
     EXPECT_EQ(readFile(album[0]).rfind("\xFF\xD8", 0), 0u);
-    const std::vector<std::filesystem::path> outbox = filesIn(folder / "data/outbox");
-    ASSERT_EQ(outbox.size(), 1u);
-    const std::string draft = readFile(outbox[0]);
-    EXPECT_NE(draft.find("Subject: Yumbly!"), std::string::npos);
-    EXPECT_NE(draft.find("filename=\"screenshot.jpg\""), std::string::npos);
+    EXPECT_TRUE(filesIn(folder / "data/outbox").empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/node/TQSpriteAni.h"
 #include "tests/support/TouchDriver.h"
 #include "uikit/ZVForParent.h"
+#include "uikit/ZVModalDialog.h"
 
 namespace yumbly::test {
 
@@ -15,6 +16,13 @@ namespace yumbly::test {
 inline eng::Vec2 worldCentre(eng::Node* node) {
     const eng::Size size = node->getContentSize();
     return node->convertToWorldSpace({size.width / 2.f, size.height / 2.f});
+}
+
+// The gate open below `parent` (its direct child), or null.
+inline ZVForParent* findGate(eng::Node* parent) {
+    for (eng::Node* child : parent->getChildren())
+        if (auto* gate = dynamic_cast<ZVForParent*>(child); gate && gate->getDialog()->isShowing()) return gate;
+    return nullptr;
 }
 
 inline eng::Vec2 gateBird(ZVForParent* gate) {
