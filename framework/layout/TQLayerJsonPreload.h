@@ -67,7 +67,8 @@ public:
     // Created on first use with its worker thread.
     static TQLayerJsonPreload* getInstance();
     // Stops and joins the worker, drops unfinished requests without calling them back, and makes the
-    // skeleton data cache add synchronously again. Called by the host's teardown and by tests.
+    // skeleton data cache add synchronously again. Called by the host's teardown and by tests, never
+    // from inside a preload callback.
     static void destroyInstance();
     // Makes this preloader the skeleton data cache's asynchronous back end (created on its first use).
     static void installAsSkeletonBackend();

@@ -13,16 +13,17 @@ class SkeletonData;
 
 class TQSkeletonData;
 
-// Parsed skeleton data by skeleton file name, so nodes share one parse. Filled on the resource
-// preloader's worker thread and read on the main thread: every access to the entries takes the
-// lock, parsing never does. The cache holds one reference per entry and lives until the process ends.
+// Parsed skeleton data by skeleton file name, so nodes share one parse. Every access to the entries
+// takes the lock, parsing never does. Entries are engine objects whose counts are not atomic, so they
+// are stored and handed out on the main thread: the resource preloader parses on its worker and
+// stores here on the main thread. The cache holds one reference per entry and lives until the process ends.
 class TQSkeletonDataCache {
 public:
     // Called on the main thread once an asynchronous add is done; may be empty.
     using LoadedCallback =
         std::function<void(const std::string& skeletonFile, const std::string& atlasFile, void* userData)>;
-    // Where asynchronous adds go: parses the pair off the main thread (through addSkeletonData) and
-    // calls `done` on the main thread afterwards. The resource preloader installs itself here.
+    // Where asynchronous adds go: parses the pair off the main thread, stores it and calls `done` on
+    // the main thread afterwards. The resource preloader (TQLayerJsonPreload) installs itself here.
     using AsyncBackend = std::function<void(const std::string& skeletonFile, const std::string& atlasFile,
                                             std::function<void()> done)>;
 

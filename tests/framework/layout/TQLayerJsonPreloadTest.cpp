@@ -195,5 +195,16 @@ TEST_F(TQLayerJsonPreloadTest, ShutdownJoinsTheWorkerDropsWhatIsUnfinishedAndLea
     EXPECT_TRUE(added);
 }
 
+TEST_F(TQLayerJsonPreloadTest, RequestsFromAnotherThreadAreRefusedInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserted in debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    preload();
+    EXPECT_DEATH(std::thread([] { preload()->asyncPreload("preload/empty.json", nullptr, nullptr); }).join(),
+                 "main thread only");
+#endif
+}
+
 }  // namespace
 }  // namespace yumbly::test

@@ -13,10 +13,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/Ref.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/layout/TQLayerJson.h"
+#include "framework/layout/TQLayerJsonPreload.h"
+#include "framework/skeleton/TQSkeletonDataCache.h"
 #include "game/core/Gold.h"
 #include "game/core/PBase.h"
 #include "game/home/Welcome.h"
@@ -233,3 +236,17 @@ TEST_F(GameSessionTest, WithTheMusicMutedABackgroundTripLeavesTheMusicAlone) {
 }
 
 }  // namespace
+
+TEST_F(GameSessionTest, EndingASessionStopsThePreloaderMidRequestAndLeavesNoObjectAlive) {
+    start("P001", 1024, 768);
+    int heard = 0;
+    auto count = [&heard](const std::string&, const std::string&, void*) { ++heard; };
+    TQSkeletonDataCache::getInstance()->addSkeletonDataAsync("food/model/skeleton.json",
+                                                             "food/model/skeleton.atlas", nullptr, count);
+    TQLayerJsonPreload::getInstance()->asyncPreload("food/BG.json", nullptr, nullptr);
+    EXPECT_EQ(heard, 0) << "the session's cache adds through the preloader";
+    frames(1);
+    m_session.reset();
+    EXPECT_EQ(eng::Ref::liveObjectCount(), 0);
+    EXPECT_EQ(heard, 0) << "a request cut short by the end is not called back";
+}
