@@ -65,8 +65,10 @@ std::string skeletonJson() {
     }
     json += "], \"skins\": {\"default\": {";
     for (int i = 0; i < kSlots; ++i) {
-        appendf(json, "%s\"s%d\": {\"part%d\": {\"width\": 30, \"height\": 30, \"rotation\": 10}}",
-                i ? "," : "", i, i);
+        appendf(json,
+                "%s\"s%d\": {\"part%d\": {\"width\": 30, \"height\": 30, \"rotation\": 10},"
+                "\"part%d\": {\"width\": 30, \"height\": 30, \"rotation\": 10}}",
+                i ? "," : "", i, i, (i + 1) % kSlots);
     }
     json += "}}, \"events\": {\"step\": {}}, \"animations\": {";
     for (int a = 0; a < 3; ++a) {
@@ -81,6 +83,13 @@ std::string skeletonJson() {
                 "\"scale\": [{\"time\": 0, \"x\": 1, \"y\": 1, \"curve\": \"stepped\"},"
                 "{\"time\": %.2f, \"x\": 1.1, \"y\": 0.9}]}",
                 i ? "," : "", i, length / 2, 10 + a * 10 + i, length, length, a + 1, length / 2);
+        }
+        // Every slot switches its picture twice a loop, as eyes and mouths do.
+        json += "}, \"slots\": {";
+        for (int i = 0; i < kSlots; ++i) {
+            appendf(json, "%s\"s%d\": {\"attachment\": [{\"time\": 0, \"name\": \"part%d\"},"
+                          "{\"time\": %.2f, \"name\": \"part%d\"}]}",
+                    i ? "," : "", i, i, length / 2, (i + 1) % kSlots);
         }
         json += "}, \"events\": [{\"time\": 0.1, \"name\": \"step\"}]}";
     }

@@ -4,11 +4,14 @@
 
 namespace eng {
 
+std::atomic<uint64_t> Skin::s_generation{1};
+
 Skin::Skin(std::string name) : m_name(std::move(name)) {}
 
-Skin::~Skin() = default;
+Skin::~Skin() { s_generation.fetch_add(1, std::memory_order_relaxed); }
 
 void Skin::addAttachment(int slotIndex, const std::string& name, std::unique_ptr<Attachment> attachment) {
+    s_generation.fetch_add(1, std::memory_order_relaxed);
     auto found = m_attachments.find(KeyView{slotIndex, name});
     if (found != m_attachments.end()) {
         found->second = std::move(attachment);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +25,9 @@ public:
     Attachment* getAttachment(int slotIndex, const std::string& name) const;
     // Calls `visit(slotIndex, name, attachment)` in slot, then name order.
     void forEachAttachment(const std::function<void(int, const std::string&, Attachment*)>& visit) const;
+    // Moves on whenever any skin gains, replaces or loses attachments, so lookups remembered
+    // under an older value are known to be stale.
+    static uint64_t generation() { return s_generation.load(std::memory_order_relaxed); }
 
 private:
     // Ordered by slot, then name; lookups by string_view so the frame loop does not allocate.
@@ -48,6 +53,7 @@ private:
 
     std::string m_name;
     std::map<Key, std::unique_ptr<Attachment>, KeyLess> m_attachments;
+    static std::atomic<uint64_t> s_generation;  // skins are also read on loader threads
 };
 
 }  // namespace eng

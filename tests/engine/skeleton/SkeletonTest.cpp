@@ -2,7 +2,11 @@
 
 #include "SkeletonTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "engine/skeleton/AttachmentTimeline.h"
+#include "engine/skeleton/RegionAttachment.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/Skin.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace {
 
@@ -49,6 +53,26 @@ TEST_F(SkeletonTest, SkinsSwapShownAttachmentsAndFallBackToTheDefaultSkin) {
     skeleton.setSlotsToSetupPose();
     EXPECT_EQ(shown("hat"), fromSkin("pirate", 1, "hat"));
     EXPECT_EQ(shown("head"), fromSkin("default", 0, "head"));
+}
+
+// Keys remember what their names resolved to; a skin switch or a changed skin must not show a stale one.
+TEST_F(SkeletonTest, AttachmentKeysFollowSkinSwitchesAndReplacedAttachments) {
+    eng::AttachmentTimeline patch(1, 0);
+    patch.setFrame(0, 0.f, "patch");
+    patch.apply(skeleton, 1.f, 1.f);
+    EXPECT_EQ(shown("head"), nullptr) << "no skin but the default has a patch";
+    ASSERT_TRUE(skeleton.setSkin("pirate"));
+    patch.apply(skeleton, 1.f, 1.f);
+    EXPECT_EQ(shown("head"), fromSkin("pirate", 0, "patch"));
+
+    eng::Skin* pirate = const_cast<eng::Skin*>(data->findSkin("pirate"));
+    pirate->addAttachment(0, "patch", std::make_unique<eng::RegionAttachment>("patch"));
+    patch.apply(skeleton, 1.f, 1.f);
+    EXPECT_EQ(shown("head"), fromSkin("pirate", 0, "patch")) << "the replacement, not the freed one";
+
+    eng::Skeleton plain(*data);
+    patch.apply(plain, 1.f, 1.f);
+    EXPECT_EQ(plain.findSlot("head")->getAttachment(), nullptr) << "another skeleton, another skin";
 }
 
 TEST_F(SkeletonTest, UnknownNamesLogAndFail) {
