@@ -10,6 +10,7 @@
 #include "game/stations/P006.h"
 #include "game/stations/P007.h"
 #include "game/stations/P008.h"
+#include "game/stations/P009.h"
 
 namespace host {
 
@@ -22,6 +23,7 @@ void registerGameScenes() {
     SceneRegistry::registerScene("P006", &P006::scene);
     SceneRegistry::registerScene("P007", &P007::scene);
     SceneRegistry::registerScene("P008", &P008::scene);
+    SceneRegistry::registerScene("P009", &P009::scene);
     SceneRegistry::registerScene(StoreShowcase::kSceneName, &StoreShowcase::scene);
     // The other stations join once they exist.
 }
