@@ -108,7 +108,6 @@ private:
     eng::Vec2 homeInLayout(TQSprite* source) const;
     void wireDish(TQSprite* plate);
     void replaceDish(const eng::Vec2& at, int zOrder);
-    void setLayoutEnabled(bool enabled);
     // A layout point in the resting plate's own space.
     eng::Vec2 onDish(const eng::Vec2& inLayout) const;
     void addDishLayer(eng::Node* layer);

@@ -48,10 +48,6 @@ eng::Vec2 P009::homeInLayout(TQSprite* source) const {
         source->getParent()->convertToWorldSpace(source->getSavedPosition()));
 }
 
-void P009::setLayoutEnabled(bool enabled) {
-    getSceneJson()->setEnabled(enabled, true);
-}
-
 eng::Vec2 P009::onDish(const eng::Vec2& inLayout) const {
     return inLayout - dish->getSavedPosition() + dish->getAnchorPointInPoints();
 }
@@ -87,7 +83,7 @@ void P009::onBasketTouchEnded(eng::Node*, void* event) {
     }
     if (harmModel) buildPoint += kLayerRise;
     carried->stopAllActions();
-    setLayoutEnabled(false);  // until the layer is on the plate
+    setStationEnabled(false);  // until the layer is on the plate
     carried->runAction(eng::Sequence::create({
         eng::MoveTo::create(kDropSeconds, buildPoint),
         eng::CallFuncN::create(this, callfuncN_selector(P009::onHarmMoveToCurrentPoint)),
@@ -97,7 +93,7 @@ void P009::onBasketTouchEnded(eng::Node*, void* event) {
 
 void P009::onHarmMoveToCurrentPoint(eng::Node* node) {
     auto* layer = dynamic_cast<TQSprite*>(node);
-    setLayoutEnabled(true);
+    setStationEnabled(true);
     if (!layer) return;
     layer->retain();
     layer->removeFromParentAndCleanup(false);

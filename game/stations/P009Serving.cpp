@@ -48,7 +48,7 @@ void P009::onSauceTouchEnded(eng::Node* node, void* event) {
         return;
     }
     if (isLearnMode()) hideLearnHand();
-    setLayoutEnabled(false);  // until the sauce is on
+    setStationEnabled(false);  // until the sauce is on
     bottle->stopAllActions();
     bottle->loadSpriteTextureAddSuffix("_", "01", false);
     bottle->moveAble = false;
@@ -68,7 +68,7 @@ void P009::onSauceMoveToDiskEnded(eng::Node* bottle) {
 
 void P009::onSauceMoveDiskAndPlayAniEnded(eng::Node* node) {
     auto* bottle = dynamic_cast<TQSprite*>(node);
-    setLayoutEnabled(true);
+    setStationEnabled(true);
     if (!bottle) return;
     ++sauceCount;
     buildPoint += kSauceRise;
