@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
@@ -113,6 +114,30 @@ TEST_F(TQLayerJsonPreloadTest, ALayoutIsPreloadedAndItsLaterLoadIsACacheHit) {
     EXPECT_EQ(data->getReferenceCount(), 2) << "the skeleton widget uses the preloaded data";
     for (int frame = 0; frame < 3; ++frame) stepFrame();
     EXPECT_EQ(calls, 1);
+}
+
+// Every layout of the game: once preloaded, building it decodes no picture.
+TEST_F(TQLayerJsonPreloadTest, EveryGameLayoutPreloadedBuildsFromTheCache) {
+    const std::filesystem::path root(YUMBLY_RESOURCES_DIR);
+    int layouts = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = std::filesystem::relative(entry.path(), root).string();
+        PreloadJsonResourceInfo scan;
+        TQLayoutPaths::install();
+        TQLayerJsonPreload::parseJson(name, scan);
+        if (scan.images.empty()) continue;  // a skeleton or a layout without pictures
+        ++layouts;
+        bool called = false;
+        preload()->asyncPreload(name, nullptr, [&](const std::string&, void*) { called = true; });
+        ASSERT_TRUE(stepUntil([&] { return called; })) << name;
+        const size_t textures = eng::TextureCache::getInstance()->getTextureCount();
+        ASSERT_NE(load(name), nullptr) << name;
+        EXPECT_EQ(eng::TextureCache::getInstance()->getTextureCount(), textures) << name;
+        scene()->removeAllChildrenWithCleanup(true);
+        stepFrame();
+    }
+    EXPECT_GT(layouts, 10);
 }
 
 TEST_F(TQLayerJsonPreloadTest, ARequestWithNothingToLoadCallsBackOnTheFrameAfterItsScanIsTaken) {
