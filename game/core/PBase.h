@@ -45,8 +45,9 @@ public:
     static constexpr int kGoldViewZOrder = 90;
     static constexpr int kDailyBonusZOrder = 200;
     static constexpr int kDialogZOrder = 1000;
-    static constexpr int kPowderZOrder = 200;   // in the layout
-    static constexpr int kCarriedZOrder = 100;  // in the layout
+    static constexpr int kPowderZOrder = 200;    // in the layout
+    static constexpr int kCarriedZOrder = 100;   // in the layout
+    static constexpr int kRiseActionTag = 7101;  // the rise of a node made under the finger
     static constexpr int kSeatCount = 2;
     static constexpr const char* kEndDialogFile = "food/popup001.json";
 
@@ -140,6 +141,11 @@ public:
     // its own begin. When it still refuses (no node, not touchable) it is removed at once and false
     // answered, so nothing is forwarded to it.
     bool handTouchOver(TQBase* holder, TQBase* taker, eng::Touch* touch);
+    // A node just made under the finger fades in over `seconds` while it rises `height` points; the
+    // rise gives way to the finger's first move, so the drag loses none of its way.
+    void appearUnderFinger(eng::Node* node, float seconds, float height);
+    // A move of the holder's touch, handed on to the node it made.
+    void forwardTouchMove(TQBase* taker, eng::Touch* touch);
     // Throws the node into the can named layerName when it is over it (never in learn mode).
     bool checkTrashCollision(eng::Node* node, bool removeFlag, const eng::Vec2& offset,
                              const std::string& layerName);

@@ -271,3 +271,18 @@ bool PBase::handTouchOver(TQBase* holder, TQBase* taker, eng::Touch* touch) {
     if (node) node->removeFromParent();
     return false;
 }
+
+void PBase::appearUnderFinger(eng::Node* node, float seconds, float height) {
+    if (!node) return;
+    node->setOpacity(0);
+    node->runAction(eng::FadeIn::create(seconds));
+    eng::Action* rise = eng::MoveBy::create(seconds, {0.f, height});
+    rise->setTag(kRiseActionTag);
+    node->runAction(rise);
+}
+
+void PBase::forwardTouchMove(TQBase* taker, eng::Touch* touch) {
+    if (!taker || !touch) return;
+    taker->nodeInstance()->stopActionByTag(kRiseActionTag);
+    taker->touchMoved(touch);
+}

@@ -60,16 +60,14 @@ void P007::onPedestalTouchAble(eng::Node*, void* touch) {
     cup->setOnTouchAble(this, callfuncND_selector(P007::onCupTouchAble));
     cup->setOnTouchEnded(this, callfuncND_selector(P007::onCupTouchEnded));
     getSceneJson()->addChild(cup, kCarriedZOrder);
-    cup->setOpacity(0);
-    cup->runAction(eng::Spawn::create(
-        {eng::FadeIn::create(kAppearSeconds), eng::MoveBy::create(kAppearSeconds, {0.f, kRiseHeight})}));
+    appearUnderFinger(cup, kAppearSeconds, kRiseHeight);
     if (!handTouchOver(pedestal, cup, static_cast<eng::Touch*>(touch))) return;
     takenCup = cup;
     takenCup->retain();
 }
 
 bool P007::onPedestalWillMoveTo(eng::Node*, void* event) {
-    if (takenCup) takenCup->touchMoved(touchOfEvent(event));
+    forwardTouchMove(takenCup, touchOfEvent(event));
     return false;
 }
 

@@ -14,23 +14,11 @@
 namespace {
 
 constexpr int kHeldTag = 1001;
-constexpr int kLiftedZOrder = 100;
-constexpr float kFadeSeconds = 0.3f;
+constexpr float kFadeSeconds = SeasoningShaker::kFadeSeconds;
 constexpr float kHomeSeconds = 0.3f;
 constexpr float kRestSeconds = 0.3f;
 constexpr float kSettleSeconds = 0.15f;
-constexpr float kShakeHeight = 20.f;
-constexpr float kShakeSeconds = 0.11f;
-constexpr int kShakes = 4;
 const eng::Vec2 kPowderFromTarget{-40.f, 0.f};
-constexpr float kPowderFall = 100.f;
-
-// The shaker's held look fades in while the shaker itself fades out, or back.
-void showHeldLook(TQSprite* bottle, bool held) {
-    eng::Node* look = bottle->getChildByTag(kHeldTag);
-    bottle->runAction(eng::FadeTo::create(kFadeSeconds, held ? 0 : 255));
-    if (look) look->runAction(eng::FadeTo::create(kFadeSeconds, held ? 255 : 0));
-}
 
 }  // namespace
 
@@ -84,16 +72,8 @@ void P007::initSeasonings() {
         TQSprite* bottle = lookup.sprite(TQUtils::createFileName("seasoning", n, 3, ""));
         seasonings[n - 1] = bottle;
         if (!bottle) continue;
-        const eng::Size size = bottle->getContentSize();
-        bottle->setCustomizeTouchRect({0.f, 0.f, size.width, size.height}, true);
-        bottle->clickAble = true;
+        SeasoningShaker::prepare(bottle, kHeldTag);
         initMoveAbleTool(bottle);
-        bottle->noClickMoveEffect();
-        if (!bottle->getChildren().empty()) {
-            eng::Node* look = bottle->getChildren().front();
-            look->setTag(kHeldTag);
-            look->setOpacity(0);
-        }
         bottle->setOnTouchAble(this, callfuncND_selector(P007::onSeasoningTouchAble));
         bottle->setOnTouchEnded(this, callfuncND_selector(P007::onSeasoningTouchEnded));
     }
@@ -102,14 +82,7 @@ void P007::initSeasonings() {
 void P007::onSeasoningTouchAble(eng::Node* node, void*) {
     auto* bottle = dynamic_cast<TQSprite*>(node);
     if (!bottle) return;
-    TQUtils::playEffect("beizi");
-    bottle->stopAllActions();
-    bottle->saveCurrentPosition();
-    bottle->saveCurrentScale();
-    bottle->saveCurrentRotate();
-    bottle->saveCurrentZOrder();
-    showHeldLook(bottle, true);
-    bottle->setZOrder(kLiftedZOrder);
+    SeasoningShaker::lift(bottle, kHeldTag);
 }
 
 void P007::onSeasoningTouchEnded(eng::Node* node, void*) {
@@ -137,22 +110,17 @@ void P007::pourSeasoning(TQSprite* bottle, P007Cup* cup) {
         bottle->getParent()->convertToNodeSpace({box.getMaxX(), box.getMaxY() + height / 5.f});
     const eng::Vec2 saved = bottle->getSavedPosition();
     bottle->runAction(eng::Sequence::create({
-        eng::MoveTo::create(0.15f, target),
-        eng::Repeat::create(eng::Sequence::create({eng::MoveBy::create(kShakeSeconds, {0.f, kShakeHeight}),
-                                                   eng::MoveBy::create(kShakeSeconds, {0.f, -kShakeHeight})}),
-                            kShakes),
-        eng::CallFuncN::create([](eng::Node* n) { showHeldLook(static_cast<TQSprite*>(n), false); }),
+        SeasoningShaker::pourShakes(target),
+        eng::CallFuncN::create(
+            [](eng::Node* n) { SeasoningShaker::showHeldLook(static_cast<TQSprite*>(n), kHeldTag, false); }),
         eng::DelayTime::create(kFadeSeconds),
         eng::MoveTo::create(kHomeSeconds, saved),
         eng::DelayTime::create(kRestSeconds),
         eng::CallFuncN::create(this, callfuncN_selector(PBase::onToolRestored)),
         eng::CallFunc::create(this, callfunc_selector(P007::onEnableStation)),
     }));
-    const std::string name = bottle->getName();
     const eng::Vec2 at = getSceneJson()->convertToNodeSpace(bottle->getParent()->convertToWorldSpace(target));
-    playPowderAnimation(SeasoningShaker::powderFolder(name).c_str(),
-                        SeasoningShaker::powderCount(SeasoningShaker::numberOfName(name)),
-                        at + kPowderFromTarget, kPowderFall, 1.f, 1.f);
+    SeasoningShaker::pourPowder(this, bottle, at + kPowderFromTarget);
 }
 
 void P007::recoverSeasoning(TQSprite* bottle) {
@@ -160,7 +128,8 @@ void P007::recoverSeasoning(TQSprite* bottle) {
     bottle->runAction(eng::Sequence::create({
         eng::MoveTo::create(kHomeSeconds, bottle->getSavedPosition()),
         eng::DelayTime::create(kRestSeconds),
-        eng::CallFuncN::create([](eng::Node* n) { showHeldLook(static_cast<TQSprite*>(n), false); }),
+        eng::CallFuncN::create(
+            [](eng::Node* n) { SeasoningShaker::showHeldLook(static_cast<TQSprite*>(n), kHeldTag, false); }),
         eng::DelayTime::create(kFadeSeconds + kSettleSeconds),
         eng::CallFuncN::create(this, callfuncN_selector(PBase::onToolRestored)),
         eng::CallFunc::create(this, callfunc_selector(P007::onEnableStation)),

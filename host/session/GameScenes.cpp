@@ -6,6 +6,7 @@
 #include "game/home/StoreShowcase.h"
 #include "game/home/Welcome.h"
 #include "game/stations/P001.h"
+#include "game/stations/P004.h"
 #include "game/stations/P005.h"
 #include "game/stations/P006.h"
 #include "game/stations/P007.h"
@@ -19,6 +20,7 @@ void registerGameScenes() {
     SceneRegistry::registerScene(PlaceholderScene::kName, &PlaceholderScene::scene);
     SceneRegistry::registerScene(Welcome::kSceneName, &Welcome::scene);
     SceneRegistry::registerScene("P001", &P001::scene);
+    SceneRegistry::registerScene("P004", &P004::scene);
     SceneRegistry::registerScene("P005", &P005::scene);
     SceneRegistry::registerScene("P006", &P006::scene);
     SceneRegistry::registerScene("P007", &P007::scene);

@@ -77,7 +77,7 @@ def draw_candy(ctx, w, h, colour, shape):
     _fluff(ctx, shape, *CANDY_CENTRE, CANDY_RADIUS, COLOURS[colour])
 
 
-def _grain(ctx, topping, x, y, size, turn):
+def grain(ctx, topping, x, y, size, turn):
     if topping == 1:
         colour = SPRINKLES[int(x + y) % len(SPRINKLES)]
         dx, dy = math.cos(turn) * size, math.sin(turn) * size
@@ -99,14 +99,14 @@ TOPPING_SPOTS = ((50, 30), (78, 22), (104, 36), (38, 56), (66, 48), (94, 58), (1
 
 def draw_topping(ctx, w, h, topping):
     for i, (x, y) in enumerate(TOPPING_SPOTS):
-        _grain(ctx, topping, x, y, 6.5, i * 1.1)
+        grain(ctx, topping, x, y, 6.5, i * 1.1)
 
 
 GRAIN = (24, 24)
 
 
 def draw_falling_grain(ctx, w, h, topping, index):
-    _grain(ctx, topping, w / 2, h / 2, 7, index * 0.9)
+    grain(ctx, topping, w / 2, h / 2, 7, index * 0.9)
 
 
 # ---- cone and its stand ---------------------------------------------------------------
@@ -185,7 +185,7 @@ def draw_shaker(ctx, w, h, topping):
     def contents():
         D.paint(ctx, D.rounded_rect(6, 56, w - 12, h - 56, 4), fill=D.lighter(P.SKY, 0.7))
         for i in range(18):
-            _grain(ctx, topping, 14 + (i * 13) % (w - 26), 66 + (i * 7) % (h - 76), 4.2, i * 0.8)
+            grain(ctx, topping, 14 + (i * 13) % (w - 26), 66 + (i * 7) % (h - 76), 4.2, i * 0.8)
     D.clipped(ctx, jar, contents)
     D.sticker(ctx, D.rounded_rect(4, 14, w - 8, 24, 8), (P.PINK, P.BLUE, P.YELLOW, P.PURPLE)[topping - 1], 3.5)
     D.sticker(ctx, D.rounded_rect(14, 4, w - 28, 12, 5), P.WHITE, 3)
