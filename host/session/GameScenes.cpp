@@ -3,6 +3,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/SceneRegistry.h"
 #include "app/Splash.h"
+#include "framework/draw/sample/TQPaintingScreen.h"
 #include "game/home/StoreShowcase.h"
 #include "game/home/Welcome.h"
 #include "game/stations/P001.h"
@@ -27,6 +28,7 @@ void registerGameScenes() {
     SceneRegistry::registerScene("P008", &P008::scene);
     SceneRegistry::registerScene("P009", &P009::scene);
     SceneRegistry::registerScene(StoreShowcase::kSceneName, &StoreShowcase::scene);
+    SceneRegistry::registerScene(TQPaintingScreen::kSceneName, &TQPaintingScreen::scene);
     // The other stations join once they exist.
 }
 
