@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +92,13 @@ void preload(const Preload& what) {
     }
 }
 
+// CPU time of the calling thread: what the entry costs the main thread, less swayed by a busy machine.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void enterStation(benchmark::State& state, const Preload& ahead) {
     eng::Scene* scene = ready();
     if (!scene) {
@@ -98,20 +107,24 @@ void enterStation(benchmark::State& state, const Preload& ahead) {
     }
     eng::TextureCache* textures = eng::TextureCache::getInstance();
     size_t loadedWhileEntering = 0;
+    double mainThreadSeconds = 0;
     for (auto _ : state) {
         forgetEverything(scene);
         preload(ahead);
         const size_t before = textures->getTextureCount();
+        const double cpuStart = threadSeconds();
         const auto start = std::chrono::steady_clock::now();
         P001* station = P001::create();
         scene->addChild(station);
         eng::Director::getInstance()->stepFrame(kFrame);
         const auto end = std::chrono::steady_clock::now();
+        mainThreadSeconds += threadSeconds() - cpuStart;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         loadedWhileEntering = textures->getTextureCount() - before;
     }
     // Pictures the entry itself still had to decode.
     state.counters["decoded"] = static_cast<double>(loadedWhileEntering);
+    state.counters["main_cpu_ms"] = 1000.0 * mainThreadSeconds / static_cast<double>(state.iterations());
     forgetEverything(scene);
 }
 

@@ -24,10 +24,11 @@ TQLayerJsonPreload* s_instance = nullptr;
 
 }  // namespace
 
-PreloadSkeleton::PreloadSkeleton() = default;
-PreloadSkeleton::PreloadSkeleton(PreloadSkeleton&&) noexcept = default;
-PreloadSkeleton& PreloadSkeleton::operator=(PreloadSkeleton&&) noexcept = default;
-PreloadSkeleton::~PreloadSkeleton() = default;
+PreloadJsonResourceInfo::Skeleton::Skeleton() = default;
+PreloadJsonResourceInfo::Skeleton::Skeleton(Skeleton&&) noexcept = default;
+PreloadJsonResourceInfo::Skeleton& PreloadJsonResourceInfo::Skeleton::operator=(Skeleton&&) noexcept =
+    default;
+PreloadJsonResourceInfo::Skeleton::~Skeleton() = default;
 
 // ---- Lifecycle --------------------------------------------------------------------------------------
 
@@ -226,7 +227,7 @@ void TQLayerJsonPreload::onAsyncLoadImageAllCompleted(float) {
 void TQLayerJsonPreload::buildAtlases(PreloadJsonResourceInfo& resources) {
     TQSkeletonDataCache* cache = TQSkeletonDataCache::getInstance();
     for (auto entry = resources.skeletons.begin(); entry != resources.skeletons.end();) {
-        PreloadSkeleton& skeleton = entry->second;
+        PreloadJsonResourceInfo::Skeleton& skeleton = entry->second;
         // The pages take their textures here, where the picture batch has just put them.
         if (!cache->getSkeletonData(entry->first)) {
             skeleton.atlas = eng::Atlas::createFromText(

@@ -31,25 +31,25 @@ struct PreloadInfo {
     std::unique_ptr<PreloadJsonResourceInfo> resourceInfo;
 };
 
-// One skeleton a request parses into the skeleton data cache. The atlas text is read by the worker;
-// the atlas itself is built on the main thread (its pages take textures) and only read by the worker.
-struct PreloadSkeleton {
-    std::string atlasFile;
-    std::string atlasText;
-    std::unique_ptr<eng::Atlas> atlas;
-    std::unique_ptr<eng::SkeletonData> data;
-
-    PreloadSkeleton();
-    PreloadSkeleton(PreloadSkeleton&&) noexcept;
-    PreloadSkeleton& operator=(PreloadSkeleton&&) noexcept;
-    ~PreloadSkeleton();
-};
-
 // What one request needs.
 struct PreloadJsonResourceInfo {
+    // One skeleton to parse into the skeleton data cache. The atlas text is read by the worker; the
+    // atlas itself is built on the main thread (its pages take textures) and only read by the worker.
+    struct Skeleton {
+        std::string atlasFile;
+        std::string atlasText;
+        std::unique_ptr<eng::Atlas> atlas;
+        std::unique_ptr<eng::SkeletonData> data;
+
+        Skeleton();
+        Skeleton(Skeleton&&) noexcept;
+        Skeleton& operator=(Skeleton&&) noexcept;
+        ~Skeleton();
+    };
+
     std::unique_ptr<PreloadInfo> info;
-    std::set<std::string> images;                      // picture paths, as the layout asks for them
-    std::map<std::string, PreloadSkeleton> skeletons;  // by skeleton file
+    std::set<std::string> images;               // picture paths, as the layout asks for them
+    std::map<std::string, Skeleton> skeletons;  // by skeleton file
     bool skeletonsLoaded = false;
 };
 

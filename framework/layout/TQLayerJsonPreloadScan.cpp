@@ -87,7 +87,7 @@ void TQLayerJsonPreload::parseAtlasFile(const std::string& atlasFile, const std:
         if (!empty && afterEmptyLine) addImage(resources, folder + text.substr(start, lineEnd - start));
         afterEmptyLine = empty;
     }
-    PreloadSkeleton& skeleton = resources.skeletons[skeletonFile];
+    PreloadJsonResourceInfo::Skeleton& skeleton = resources.skeletons[skeletonFile];
     skeleton.atlasFile = atlasFile;
     skeleton.atlasText = text;
 }
