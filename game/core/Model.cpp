@@ -12,6 +12,7 @@
 #include "framework/skeleton/TQSkeletonAnimation.h"
 #include "framework/skeleton/TQSkeletonData.h"
 #include "framework/skeleton/TQSkeletonDataCache.h"
+#include "game/core/CustomerPatience.h"
 
 namespace {
 
@@ -179,9 +180,12 @@ eng::Node* Model::getPopupFood() const {
 // --- Heart meter ------------------------------------------------------------------------------------------
 
 void Model::startHeartToGray() {
+    // The parents' corner may make customers wait longer, or forever (the heart then stays full).
+    const float patience = CustomerPatience::heartTimeScale();
+    if (patience <= 0.f) return;
     TQSpriteAni* meter = TQSpriteAni::create(TQUtils::createFileName(kHeartFolder, 1, 1));
     if (!meter) return;
-    meter->initAni(kHeartFolder, kHeartFrames, kHeartFrameSeconds, 1, false, 1, 1);
+    meter->initAni(kHeartFolder, kHeartFrames, kHeartFrameSeconds * patience, 1, false, 1, 1);
     eng::Node* old = heart();
     if (old) {
         meter->setPosition(old->getPosition());
@@ -194,7 +198,7 @@ void Model::startHeartToGray() {
     meter->runActionFadeIn(kFadeSeconds, 0.f, true, 0, false);
     meter->playAni(false, false, false);
     eng::Action* timer =
-        eng::Sequence::create({eng::DelayTime::create(kHeartSeconds),
+        eng::Sequence::create({eng::DelayTime::create(kHeartSeconds * patience),
                                eng::CallFunc::create(this, callfunc_selector(Model::onHeartGray))});
     timer->setTag(kHeartTimerTag);
     meter->runAction(timer);

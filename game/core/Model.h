@@ -10,7 +10,8 @@ class Touch;
 class TQSkeletonAnimation;
 
 // An animal customer on a seat: the layout "food/model/model.json" with the animal's skeleton,
-// the order bubble above its head and the heart meter that greys out over 24 s.
+// the order bubble above its head and the heart meter that greys out over 24 s (or as the
+// parents' corner sets the customers' patience, CustomerPatience).
 // Arriving (0.3 s fade-in) -> waiting -> order shown -> served or out of hearts -> reacting (2 s)
 // -> hiding (0.3 s) -> hidden, still in its seat until the station releases it.
 class Model : public TQLayerJson {

@@ -60,3 +60,7 @@ void StationProgress::addJourneyDone(int sceneNo) {
     settings()->setIntegerForKey(journeysKey(sceneNo), getJourneysDone(sceneNo) + 1);
     settings()->flush();
 }
+
+void StationProgress::forget(int sceneNo) {
+    for (const std::string& k : {learnKey(sceneNo), journeysKey(sceneNo), levelKey(sceneNo)}) settings()->removeKey(k);
+}

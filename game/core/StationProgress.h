@@ -17,4 +17,6 @@ public:
     static int getJourneysDone(int sceneNo);
     // Counts a completed journey at the current level.
     static void addJourneyDone(int sceneNo);
+    // Back to a first visit: the three keys removed, without flushing (the caller flushes once).
+    static void forget(int sceneNo);
 };

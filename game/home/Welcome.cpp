@@ -22,6 +22,7 @@
 #include "game/core/DailyBonus.h"
 #include "game/core/Gold.h"
 #include "game/core/ShareSettings.h"
+#include "game/home/ParentsCorner.h"
 #include "game/home/WelcomeTrainGlide.h"
 #include "uikit/ZVForParent.h"
 #include "uikit/ZVModalDialog.h"
@@ -182,8 +183,10 @@ void Welcome::initToolbar() {
 void Welcome::initInfoDialog() {
     TQSpritePList* board = TQSpritePList::create(kInfoDialogFile, false);
     if (!board) return;
-    for (const char* name : {"btnClose", "btnLikeUs", "btnContactUs", "btnRateForUs"})
+    for (const char* name : {"btnClose", "btnLikeUs", "btnContactUs", "btnRateForUs", "btnParents"}) {
         board->setSubSpriteOnClick(name, this, callfuncND_selector(Welcome::onInfoDialogClick), -128, "_selected", "");
+        if (eng::Node* button = board->getSubNodeByKey(name)) button->setName(name);  // for scripts
+    }
     // 1.3 on a 4:3 screen, and as much smaller as every dialog on a wider one, so it fits its height.
     board->setScale(kInfoDialogScale * TO_SCALE_HEIGHT);
     const eng::Size window = eng::Director::getInstance()->getWinSize();
@@ -222,9 +225,17 @@ void Welcome::onForParentPassed(int tag, const char*) {
         case kInfoRateTag:
             MarketingHooks::showRatingPrompt();
             break;
+        case kInfoParentsTag:
+            infoDialog->close(false);
+            ParentsCorner::show(this, kParentsCornerZOrder, this, callfunc_selector(Welcome::onParentsCornerClosed));
+            break;
         default:
             break;
     }
+}
+
+void Welcome::onParentsCornerClosed() {
+    refreshSoundButton();
 }
 
 void Welcome::onButtonClick(eng::Ref* item) {

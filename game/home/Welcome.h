@@ -92,11 +92,15 @@ public:
     static constexpr int kInfoLikeTag = 1;
     static constexpr int kInfoContactTag = 2;
     static constexpr int kInfoRateTag = 3;
-    static constexpr int kInfoLastTag = kInfoRateTag;
-    // Above the info dialog and the store.
+    static constexpr int kInfoParentsTag = 4;  // Yumbly's own: the parents' corner
+    static constexpr int kInfoLastTag = kInfoParentsTag;
+    // Above the info dialog and the store; the gate above the corner.
+    static constexpr int kParentsCornerZOrder = 29000;
     static constexpr int kForParentZOrder = 30000;
     void onInfoDialogClick(eng::Node* node, void* touch);
     void onForParentPassed(int tag, const char* text);
+    // The sound switch shows the music setting again (the parents' corner may have changed it).
+    void onParentsCornerClosed();
     void initLockedButton();
     void initLockedButton(const std::string& name);
     void refreshLockedButton();
@@ -137,6 +141,7 @@ private:
     // Whether a touch lies on the ground strip in front of the train (world space).
     bool isOnGround(eng::Touch* touch);
     void blinkOnce(eng::Node* eye);
+    void refreshSoundButton();
 
     ZVToolbar* toolbar = nullptr;
     ZVModalDialog* infoDialog = nullptr;

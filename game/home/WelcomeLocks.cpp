@@ -59,8 +59,7 @@ void Welcome::initUI() {
         store->setOpacity(0);
         store->setEnabled(false, true);
     }
-    if (TQSprite* sound = homeJson->getSubSpriteByKey("sound"); sound && TQUtils::getIsBGMusicMute())
-        sound->loadSpriteTextureAddSuffix("_", "off", false);
+    if (TQUtils::getIsBGMusicMute()) refreshSoundButton();
     if (eng::Node* owner = homeJson->getSubNodeByKey("uiOwner"); owner && TQUtils::isIPhone5())
         owner->setPositionX(owner->getPositionX() + (1.f - TO_SCALE_HEIGHT) * 440.f);
 }
@@ -76,13 +75,20 @@ void Welcome::onUIClick(eng::Node* node, void*) {
         const bool mute = !TQUtils::getIsBGMusicMute();
         TQUtils::setIsBGMusicMute(mute);
         TQUtils::setIsEffectMute(mute);
-        if (TQSprite* sound = homeJson->getSubSpriteByKey("sound")) {
-            if (mute) sound->loadSpriteTextureAddSuffix("_", "off", false);
-            else sound->loadSpriteTextureRemoveSuffix("_", false);
-        }
+        refreshSoundButton();
     } else if (key == "store") {
         MarketingHooks::setMoreGamesButtonVisible(false);
         Store::show(this, store_selector(Welcome::onStoreCallback), "", nullptr);
+    }
+}
+
+void Welcome::refreshSoundButton() {
+    TQSprite* sound = homeJson->getSubSpriteByKey("sound");
+    if (!sound) return;
+    if (TQUtils::getIsBGMusicMute()) {
+        sound->loadSpriteTextureAddSuffix("_", "off", false);
+    } else {
+        sound->loadSpriteTextureRemoveSuffix("_", false);
     }
 }
 

@@ -70,9 +70,15 @@ TEST(SharedContent, EveryRegisteredSound) {
 TEST(SharedContent, PlistDialogsAndTheirIndexes) {
     ContentContract contract(YUMBLY_RESOURCES_DIR);
     contract.subSprites("infoDialog/dialog.plist",
-                        {{"btnClose", 0}, {"btnLikeUs", 1}, {"btnContactUs", 2}, {"btnRateForUs", 3}})
+                        {{"btnClose", 0}, {"btnLikeUs", 1}, {"btnContactUs", 2}, {"btnRateForUs", 3}, {"btnParents", 4}})
+        .subSprites("parentsCorner/dialog.plist", {{"btnClose", 0}, {"btnNormal", 1}, {"btnGentle", 2}, {"btnRelaxed", 3},
+                                                   {"btnMusic", 4}, {"btnEffects", 5}, {"btnStartAgain", 6}})
         .subSprites("forParent/dialog.plist", {{"btnClose", 1}, {"bird", 2}, {"num"}})
         .files({"forParent/002.png", "forParent/003.png", "forParent/004.png"});
     for (int frame = 1; frame <= 4; ++frame) contract.file("forParent/bird" + std::to_string(frame) + ".png");
+    for (const char* name : {"normal", "gentle", "relaxed"})
+        contract.files({std::string("parentsCorner/") + name + ".png", std::string("parentsCorner/") + name + "_on.png"});
+    for (const char* name : {"music", "effects"})
+        contract.files({std::string("parentsCorner/") + name + "_on.png", std::string("parentsCorner/") + name + "_off.png"});
     EXPECT_TRUE(contract.check());
 }

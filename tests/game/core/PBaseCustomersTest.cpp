@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "framework/node/TQSprite.h"
 #include "framework/skeleton/TQSkeletonAnimation.h"
+#include "game/core/CustomerPatience.h"
 #include "game/core/Gold.h"
 #include "game/core/Model.h"
 #include "game/core/StationProgress.h"
@@ -114,6 +115,32 @@ TEST_F(PBaseCustomersTest, HeartsRunOutAfter24SecondsWithARage) {
     EXPECT_FALSE(customer->isVisible());
     EXPECT_EQ(station->getFedCount(), 0);
     EXPECT_GE(station->getGuestCount(), 1);
+}
+
+// The parents' corner's patience reaches every customer: gentle doubles the wait, relaxed never
+// lets the hearts run out.
+TEST_F(PBaseCustomersTest, ThePatienceSettingStretchesTheHeartMeter) {
+    struct Case {
+        CustomerPatience::Level level;
+        float stillWaitingAt;  // s after the order
+        float greyBy;          // 0: never
+    };
+    for (const Case& c : {Case{CustomerPatience::Gentle, 47.9f, 48.1f}, Case{CustomerPatience::Relaxed, 60.f, 0.f}}) {
+        SCOPED_TRACE(c.level);
+        CustomerPatience::set(c.level);
+        if (station) station->removeFromParent();
+        enterStation(false);
+        stepSeconds(2.05f);
+        Model* customer = seat(0);
+        ASSERT_TRUE(customer && customer->isPopupedFood());
+        stepSeconds(c.stillWaitingAt);
+        EXPECT_TRUE(customer->isWaiting());
+        EXPECT_FALSE(customer->isHeartGray());
+        if (c.greyBy > 0.f) {
+            stepSeconds(c.greyBy - c.stillWaitingAt);
+            EXPECT_TRUE(customer->isHeartGray());
+        }
+    }
 }
 
 // The meter's frame animation must run its full length: a zero duration (two classes sharing

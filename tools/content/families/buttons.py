@@ -112,6 +112,10 @@ def icon_heart(ctx, cx, cy, s):
 def icon_star(ctx, cx, cy, s):
     _glyph(ctx, D.star(cx, cy + s * 0.03, s * 0.33, s * 0.15), s)
 
+def icon_gear(ctx, cx, cy, s):
+    _glyph(ctx, D.star(cx, cy, s * 0.32, s * 0.25, points=8, turn=0.2), s)
+    D.paint(ctx, D.circle(cx, cy, s * 0.1), fill=P.PURPLE, width=s * 0.03)
+
 # ---- the button template -------------------------------------------------------------
 
 def draw_button(ctx, w, h, colour, icon_name, pressed):
@@ -136,7 +140,7 @@ ICONS = {
     "note_off": icon_note_off, "camera": icon_camera, "more": icon_more, "share": icon_share,
     "mail": icon_mail, "photo": icon_photo, "check": icon_check, "cart": icon_cart,
     "info": icon_info, "play": icon_play,
-    "heart": icon_heart, "star": icon_star,
+    "heart": icon_heart, "star": icon_star, "gear": icon_gear,
 }
 
 # name (under button/), size in pixels, colour, icon

@@ -1,7 +1,8 @@
 """infoDialog/: the home scene's information dialog, a plist node tree.
 
 The board is the root sprite; its buttons are sub-sprites whose indexes are the tags the
-home scene dispatches on: 0 "btnClose", 1 "btnLikeUs", 2 "btnContactUs", 3 "btnRateForUs".
+home scene dispatches on: 0 "btnClose", 1 "btnLikeUs", 2 "btnContactUs", 3 "btnRateForUs", and
+Yumbly's own 4 "btnParents" (the parents' corner, behind the parental gate).
 The captions are painted into the board under the buttons."""
 
 from families import buttons
@@ -14,6 +15,7 @@ from kit.jobs import Job, png
 DIR = "infoDialog/"
 SIZE = (600, 440)
 BUTTON = 112
+PARENTS = 84
 # name, picture, colour, icon, caption, x (y-up positions on the board)
 BUTTONS = [
     ("btnLikeUs", "like", P.PINK, "heart", "Like us", 150),
@@ -36,6 +38,7 @@ def dialog():
     subs = [T.sub("btnClose", 0, "button/snapshot/close.png", position=(w - 40, h - 60))]
     subs += [T.sub(name, i + 1, f"{DIR}{picture}.png", position=(x, BUTTON_Y))
              for i, (name, picture, _, _, _, x) in enumerate(BUTTONS)]
+    subs.append(T.sub("btnParents", 4, DIR + "parents.png", position=(40, h - 60)))
     return T.tree(DIR + "board.png", subs)
 
 
@@ -44,4 +47,6 @@ def jobs():
     for _, picture, colour, icon, _, _ in BUTTONS:
         out.append(png(f"{DIR}{picture}.png", BUTTON, BUTTON, buttons.draw_button, colour, icon, False))
         out.append(png(f"{DIR}{picture}_selected.png", BUTTON, BUTTON, buttons.draw_button, colour, icon, True))
+    out.append(png(DIR + "parents.png", PARENTS, PARENTS, buttons.draw_button, P.PURPLE, "gear", False))
+    out.append(png(DIR + "parents_selected.png", PARENTS, PARENTS, buttons.draw_button, P.PURPLE, "gear", True))
     return out
