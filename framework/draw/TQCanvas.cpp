@@ -106,6 +106,11 @@ void TQCanvas::setRandomCanvasColorArray(const eng::Color4F* colours, int count)
 
 void TQCanvas::setPen(TQPen* pen) {
     if (pen == m_pen) return;
+    // A stroke in progress is finished by the pen that began it; the finger paints no further.
+    if (m_touchDrawing) {
+        endStroke();
+        m_touchDrawing = false;
+    }
     if (m_pen) removeChild(m_pen);
     m_pen = pen;
     if (m_pen) addChild(m_pen, kPenZ);

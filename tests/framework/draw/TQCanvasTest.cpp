@@ -234,6 +234,17 @@ TEST_F(TQCanvasTest, FingerStrokesFollowTheOptions) {
     touches.drag({20.5f, 150.5f}, {60.5f, 150.5f});
     EXPECT_FALSE(canvas()->isTouchDrawing()) << "outside the canvas: refused";
     EXPECT_TRUE(blank());
+
+    // Another pen picked mid-stroke ends the stroke; the finger paints no further.
+    canvas()->setTouchDrawEnabled(true, false, true);
+    touches.down({120.5f, 120.5f});
+    touches.move({140.5f, 120.5f});
+    canvas()->setPen(TQPen::create(m_dot));
+    EXPECT_FALSE(canvas()->isTouchDrawing());
+    touches.move({190.5f, 120.5f});
+    touches.up();
+    EXPECT_GT(painted(40, 20).a, 0);
+    EXPECT_EQ(painted(80, 20).a, 0);
 }
 
 TEST_F(TQCanvasTest, SmoothStrokesAreRedrawnThroughTheirKeyPoints) {
