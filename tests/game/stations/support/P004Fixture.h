@@ -1,0 +1,86 @@
+#pragma once
+
+// The ice cream station from the real content on a fresh save, with fingers that pull cones,
+// spoon scoops, shake toppings and carry cones the way a player does.
+
+#include "app/Common.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/FramePresenter.h"
+#include "framework/layout/TQLayerJson.h"
+#include "game/core/Model.h"
+#include "game/stations/P004.h"
+#include "game/stations/P004EggRoll.h"
+#include "tests/game/core/support/CoreFixture.h"
+
+namespace yumbly::test {
+
+class P004Fixture : public CoreFixture {
+protected:
+    // Where things are in the layout (layout space is the window at this frame size).
+    static eng::Vec2 holderAt(int size) { return {690.f + 120.f * static_cast<float>(size - 1), 170.f}; }
+    // A drop in the counter area that leaves the whole cone inside it.
+    static eng::Vec2 counterFor(int size) { return {635.f, 330.f - 30.f * static_cast<float>(size)}; }
+    static eng::Vec2 spotAt(int size) { return {525.f + 105.f * static_cast<float>(size - 1), 250.f}; }
+    static eng::Vec2 tubAt(int flavour) { return {230.f + 68.f * static_cast<float>(flavour - 1), 100.f}; }
+    static eng::Vec2 shakerAt(int n) { return {215.f + 75.f * static_cast<float>(n - 1), 318.f}; }
+    // Where the finger ends so the spoon's bowl, or the shaker's lower-right corner, is at `over`.
+    static eng::Vec2 spoonFingerFor(const eng::Vec2& over) { return over + eng::Vec2{6.f, -9.f}; }
+    static eng::Vec2 shakerFingerFor(const eng::Vec2& over) { return over + eng::Vec2{-33.f, 58.f}; }
+    static constexpr eng::Vec2 kOverCan{95, 160};
+
+    void SetUp() override {
+        CoreFixture::SetUp();
+        eng::FramePresenter::uninstall();  // play logic only
+        eng::UserDefault::getInstance()->setBoolForKey("learn4", learnMode());
+        // The carriage opens under its lock on a fresh save: these tests play it unlocked.
+        eng::UserDefault::getInstance()->setBoolForKey(Common::getLockFlagKey(Common::getTrainLockKey(4)),
+                                                       true);
+        station = P004::create();
+        ASSERT_NE(station, nullptr);
+        scene()->addChild(station);
+        TouchDriver::stepFrames(1);
+    }
+
+    virtual bool learnMode() const { return false; }
+
+    void carry(const eng::Vec2& from, const eng::Vec2& to) {
+        touches.down(from);
+        TouchDriver::stepSeconds(0.2f);
+        for (int i = 1; i <= 4; ++i) {
+            touches.move(from + (to - from) * (static_cast<float>(i) / 4.f));
+            TouchDriver::stepFrames(1);
+        }
+        touches.up();
+    }
+    P004EggRoll* placeCone(int size) {
+        carry(holderAt(size), counterFor(size));
+        TouchDriver::stepSeconds(1.f);
+        return station->getPlaced(size);
+    }
+    // The spoon's bowl let go over `over`.
+    void spoon(int flavour, const eng::Vec2& over) {
+        carry(tubAt(flavour), spoonFingerFor(over));
+        TouchDriver::stepSeconds(1.f);
+    }
+    void scoopOnto(int size, int flavour) { spoon(flavour, spotAt(size) + eng::Vec2{0, 50}); }
+    void shake(int topping, const eng::Vec2& over) {
+        carry(shakerAt(topping), shakerFingerFor(over));
+        TouchDriver::stepSeconds(2.2f);
+    }
+    eng::Vec2 mouthOf(int seat) const {
+        Model* customer = station->getSiteModel(seat);
+        return customer
+                   ? customer->getParent()->convertToWorldSpace(customer->getPosition()) + eng::Vec2{0, 23}
+                   : eng::Vec2{};
+    }
+    int coneCount() const {
+        int count = 0;
+        for (eng::Node* child : station->getSceneJson()->getChildren())
+            count += dynamic_cast<P004EggRoll*>(child) != nullptr ? 1 : 0;
+        return count;
+    }
+
+    P004* station = nullptr;
+};
+
+}  // namespace yumbly::test
