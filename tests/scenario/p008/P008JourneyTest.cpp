@@ -1,69 +1,36 @@
-#include <gtest/gtest.h>
+#include "tests/scenario/StationJourneyTest.h"
 
-#include <filesystem>
-
-#include "engine/base/AutoreleasePool.h"
-#include "engine/render/Image.h"
-#include "tests/scenario/JourneyScript.h"
 #include "tests/scenario/ProgramRun.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
-class P008JourneyTest : public ::testing::Test {
+class P008JourneyTest : public StationJourneyTest {
 protected:
-    void TearDown() override { eng::AutoreleasePool::current().clear(); }
-
-    // Plays the journey from a fresh save with the carriage unlocked; screenshots go to SHOTS_DIR/<name>.
-    void play(const std::string& name, const std::string& size, float layoutScale) {
-        shots = std::string(SHOTS_DIR) + "/" + name;
-        std::filesystem::create_directories(shots);
-        const std::string text =
-            journeyScriptForLayoutScale(journeyScriptWithShotsIn(JOURNEY_SCRIPT, shots), layoutScale);
-        const std::string script = folder.write("journey.txt", text);
-        ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--size", size, "--scene", "P008", "--set",
-                                          "unlockFrenchFries=true", "--script", script},
-                                         {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "journey.log");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-    }
-    eng::Image* shot(const char* name) const { return eng::Image::createWithImageFile(shots + "/" + name); }
-    static int brightness(const eng::Image* image, int x, int yFromTop) {
-        const eng::Color4B c = image->getPixel(x, yFromTop);
-        return c.r + c.g + c.b;
-    }
-
-    TempFolder folder;
-    std::string shots;
+    P008JourneyTest() : StationJourneyTest("P008", "unlockFrenchFries=true") {}
 };
 
 TEST_F(P008JourneyTest, TutorialLearnerAndAWholeJourneyFromAFreshSave) {
     play("4x3", "1024x768", 1.f);
     // The veil darkens the carriage during the tutorial and is gone once the learner is served;
     // the window over the starred bag lets it show through.
-    eng::Image* tutorial = shot("1-tutorial-bag.png");
-    eng::Image* served = shot("7-learner-cheers.png");
-    ASSERT_TRUE(tutorial && served);
-    for (const auto& [x, y] : {std::pair{60, 700}, std::pair{905, 650}, std::pair{980, 40}})
-        EXPECT_LT(brightness(tutorial, x, y), brightness(served, x, y) - 60) << "at " << x << ", " << y;
-    EXPECT_GE(brightness(tutorial, 335, 768 - 330), brightness(served, 335, 768 - 330) - 20);
+    expectVeilWithWindow("1-tutorial-bag.png", "7-learner-cheers.png", {{60, 700}, {905, 650}, {980, 40}},
+                         {335, 768 - 330});
 }
 
 // The same play where the layout is drawn at 0.75 of its size: every control, the tutorial's
 // windows and hands and the dialogs keep working inside the wide view.
 TEST_F(P008JourneyTest, TheSameJourneyOnASixteenByNineScreen) {
     play("16x9", "1920x1080", 0.75f);
-    eng::Image* bucket = shot("3-tutorial-bucket.png");
-    ASSERT_TRUE(bucket);
-    EXPECT_EQ(bucket->getWidth(), 1920);
+    expectShotWidth("3-tutorial-bucket.png", 1920);
 }
 
 // The monkey kept in the station: it is taken back whenever it finds the way home, plays on
 // without an error.
 TEST_F(P008JourneyTest, AMonkeyKeptInTheStationPlaysOnWithoutErrors) {
-    ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", "P008", "--set",
-                                      "unlockFrenchFries=true", "--set", "learn8=false", "--monkey", "400",
-                                      "--monkey-stay", "--seed", "5"},
-                                     {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "monkey.log");
+    ProgramRun run =
+        ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", "P008", "--set", "unlockFrenchFries=true",
+                         "--set", "learn8=false", "--monkey", "400", "--monkey-stay", "--seed", "5"},
+                        {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "monkey.log");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("taken back"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("0 errors"), std::string::npos) << run.output;

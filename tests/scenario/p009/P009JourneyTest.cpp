@@ -1,35 +1,12 @@
-#include <gtest/gtest.h>
+#include "tests/scenario/StationJourneyTest.h"
 
-#include <filesystem>
-
-#include "engine/base/AutoreleasePool.h"
-#include "engine/render/Image.h"
-#include "tests/scenario/JourneyScript.h"
-#include "tests/scenario/ProgramRun.h"
-#include "tests/support/TempFolder.h"
+#include <cstdlib>
 
 namespace {
 
-class P009JourneyTest : public ::testing::Test {
+class P009JourneyTest : public StationJourneyTest {
 protected:
-    void TearDown() override { eng::AutoreleasePool::current().clear(); }
-
-    // Plays the journey from a fresh save with the carriage unlocked; screenshots go to SHOTS_DIR/<name>.
-    void play(const std::string& name, const std::string& size, float layoutScale) {
-        shots = std::string(SHOTS_DIR) + "/" + name;
-        std::filesystem::create_directories(shots);
-        const std::string text =
-            journeyScriptForLayoutScale(journeyScriptWithShotsIn(JOURNEY_SCRIPT, shots), layoutScale);
-        const std::string script = folder.write("journey.txt", text);
-        ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--size", size, "--scene", "P009",
-                                          "--set", "unlockHamburg=true", "--script", script},
-                                         {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "journey.log");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-    }
-    eng::Image* shot(const char* name) const { return eng::Image::createWithImageFile(shots + "/" + name); }
-
-    TempFolder folder;
-    std::string shots;
+    P009JourneyTest() : StationJourneyTest("P009", "unlockHamburg=true") {}
 };
 
 TEST_F(P009JourneyTest, TutorialLearnerAndAWholeJourneyFromAFreshSave) {
@@ -48,9 +25,7 @@ TEST_F(P009JourneyTest, TutorialLearnerAndAWholeJourneyFromAFreshSave) {
 // windows and hands and the dialogs keep working inside the wide view.
 TEST_F(P009JourneyTest, TheSameJourneyOnASixteenByNineScreen) {
     play("16x9", "1920x1080", 0.75f);
-    eng::Image* end = shot("12-journey-end.png");
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->getWidth(), 1920);
+    expectShotWidth("12-journey-end.png", 1920);
 }
 
 }  // namespace
