@@ -3,6 +3,7 @@
 // Every action of the engine in one include.
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/ArcTo.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseBezier.h"

@@ -180,7 +180,8 @@ public:
     static eng::Vec2 getSeatPosition(int seat);  // layout space
 
     // ---- 5. Gold and the journey end ---------------------------------------------------------------
-    // A coin flies from `from` (world space) to the counter and pays `gold`.
+    // `gold` coins fly one after another from `from` (world space) to the counter, each paying 1
+    // with the coin sound as it lands.
     void playNewGoldAni(const eng::Vec2& from, int gold);
     void onAddNewGold(eng::Node* node, void* gold);
     void showGameEndDialog();

@@ -138,7 +138,6 @@ bool PBase::checkModelEatCollision(Model* customer, eng::Touch* touch, const eng
 }
 
 void PBase::payCustomer(Model* customer) {
-    TQUtils::playEffect("gold_coin");
     eng::Vec2 from = customer->getPosition() + eng::Vec2{0, kCoinRise};
     if (customer->getParent()) from = customer->getParent()->convertToWorldSpace(from);
     playNewGoldAni(from, JourneyTable::getGoldPerGuest(getSceneNo()));

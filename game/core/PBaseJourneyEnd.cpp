@@ -24,6 +24,10 @@ constexpr int kButtonTouchPriority = -128;
 constexpr float kDialogContentDelay = 0.6f;  // s: the dialog has popped in
 constexpr float kStarInterval = 0.3f;        // s between stars
 constexpr int kFlyingCoins = 5;
+constexpr float kCoinFlight = 0.5f;    // s from the customer to the counter
+constexpr float kCoinInterval = 0.12f;  // s between two coins of one reward
+constexpr float kCoinArc = 120.f;      // points the flight bows above the straight line
+constexpr int kLastCoinTag = 7001;
 constexpr float kCoinsToBonus = 0.5f;  // s from the last star to the bonus
 constexpr float kSparkleSeconds = 3.f;
 constexpr float kSceneFade = 0.5f;
@@ -49,24 +53,35 @@ void setLabel(TQLayerJson* layout, const char* name, const std::string& text) {
 
 // --- The coin a customer pays --------------------------------------------------------------------
 
+// One coin per gold piece, thrown one after another so a child can follow each to the counter,
+// which rises by one as each lands; the last one sparkles.
 void PBase::playNewGoldAni(const eng::Vec2& from, int gold) {
     if (!goldView) return;
-    eng::Sprite* coin = Picture::create(Gold::kPicture);
-    coin->setScale(TO_SCALE_HEIGHT);
-    coin->setPosition(convertToNodeSpace(from));
-    addChild(coin, goldView->getZOrder() + 1);
-    coin->runAction(eng::Sequence::create({
-        eng::MoveTo::create(0.5f, goldView->getPosition()),
-        eng::FadeOut::create(0.1f),
-        eng::CallFuncND::create(this, callfuncND_selector(PBase::onAddNewGold), intData(gold)),
-        eng::RemoveSelf::create(),
-    }));
+    for (int k = 0; k < gold; ++k) {
+        eng::Sprite* coin = Picture::create(Gold::kPicture);
+        coin->setScale(TO_SCALE_HEIGHT);
+        coin->setPosition(convertToNodeSpace(from));
+        coin->setVisible(false);
+        if (k == gold - 1) coin->setTag(kLastCoinTag);
+        addChild(coin, goldView->getZOrder() + 1);
+        coin->runAction(eng::Sequence::create({
+            eng::DelayTime::create(kCoinInterval * static_cast<float>(k)),
+            eng::Show::create(),
+            eng::ArcTo::create(kCoinFlight, goldView->getPosition(), kCoinArc * TO_SCALE_HEIGHT),
+            eng::CallFuncND::create(this, callfuncND_selector(PBase::onAddNewGold), intData(1)),
+            eng::FadeOut::create(0.1f),
+            eng::RemoveSelf::create(),
+        }));
+    }
 }
 
-void PBase::onAddNewGold(eng::Node*, void* gold) {
+void PBase::onAddNewGold(eng::Node* coin, void* gold) {
+    TQUtils::playEffect("gold_coin");
     Gold::addGold(dataInt(gold));
     journeyGold += dataInt(gold);
-    if (goldView) sparkle(this, goldView->getPosition(), goldView->getZOrder() + 1);
+    if (goldView && coin && coin->getTag() == kLastCoinTag) {
+        sparkle(this, goldView->getPosition(), goldView->getZOrder() + 1);
+    }
 }
 
 void PBase::sparkle(eng::Node* parent, const eng::Vec2& at, int zOrder) {

@@ -13,6 +13,7 @@
 #include "framework/node/TQSprite.h"
 #include "framework/skeleton/TQSkeletonAnimation.h"
 #include "framework/skeleton/TQSkeletonDataCache.h"
+#include "game/core/OrderPips.h"
 #include "game/core/Picture.h"
 #include "game/core/StationLookup.h"
 #include "game/stations/P001Order.h"
@@ -203,7 +204,9 @@ TQLayerJson* P001::onPopupNewFood() {
         sauce->loadSpriteTexture(P001Order::sauceBottlePicture(P001Order::kLearnSauce), false);
         return order;
     }
-    label->setString(P001Order::labelForCount(1 + TQUtils::randomInt(5)));
+    const int count = 1 + TQUtils::randomInt(5);
+    label->setString(P001Order::labelForCount(count));
+    OrderPips::show(order, order->getSubSpriteByKey(P001Order::kDrumstickSprite), count, P001Order::kPipRowCentre, P001Order::kPipHeight);
     const int wanted = TQUtils::randomInt(4);
     if (wanted == 0) {
         sauce->setVisible(false);

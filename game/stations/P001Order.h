@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Geometry.h"
+
 // The fried-drumstick order: one to five drumsticks and no sauce or one of three. The bubble's
 // label "lbl001" says the count ("*2" ... "*5", one space for one) and its sprite "sauceBottle001"
 // the sauce (hidden for none). Sauce 4 exists on the shelf but is never ordered.
@@ -11,6 +13,11 @@ public:
     static constexpr const char* kCountLabel = "lbl001";
     static constexpr const char* kSauceSprite = "sauceBottle001";
     static constexpr int kLearnSauce = 3;
+    // The row of small drumsticks that shows the count to a child who cannot read it, in the
+    // bubble's space: along its bottom, under the drumstick, the label and the bottle.
+    static constexpr const char* kDrumstickSprite = "drumstick";
+    static constexpr eng::Vec2 kPipRowCentre{100.f, 54.f};
+    static constexpr float kPipHeight = 28.f;
 
     // The count a label asks for: the number after its first character, 1 when that is empty or 0.
     static int countFromLabel(const std::string& label);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/platform/UserDefault.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -88,13 +90,41 @@ TEST_F(PBaseCustomersTest, RightFoodPaysTheStationsGoldWithAFlyingCoin) {
     ASSERT_NE(seat(0), nullptr);
     EXPECT_EQ(station->getGuestCount(), 1);
     EXPECT_TRUE(serve(seat(0), ordered(seat(0))));
-    EXPECT_EQ(countEffect("gold_coin"), 1u);
+    EXPECT_EQ(countEffect("gold_coin"), 0u) << "the coin sounds as it lands";
     EXPECT_EQ(Gold::getTotalGold(), 0) << "paid when the coin arrives";
     stepSeconds(0.7f);
+    EXPECT_EQ(countEffect("gold_coin"), 1u);
     EXPECT_EQ(Gold::getTotalGold(), 1);
     EXPECT_EQ(station->getJourneyGold(), 1);
     EXPECT_EQ(station->getFedCount(), 1);
     EXPECT_FALSE(serve(seat(0), ordered(seat(0)))) << "a reacting customer takes nothing more";
+}
+
+// A reward of five flies as five coins on an arc; the counter rises by one as each lands, with
+// its sound, and stops at exactly five.
+TEST_F(PBaseCustomersTest, EachCoinOfARewardFliesOnAnArcAndPaysOneAsItLands) {
+    enterStation(false);
+    Gold::addGold(3);
+    clearEffects();
+    const eng::Vec2 from = station->convertToWorldSpace({300, 300});
+    const eng::Vec2 to = station->getGoldView()->getPosition();
+    station->playNewGoldAni(from, 5);
+    std::vector<int> totals;
+    bool arced = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        stepFrames(1);
+        if (totals.empty() || totals.back() != Gold::getTotalGold()) totals.push_back(Gold::getTotalGold());
+        for (eng::Node* child : station->getChildren()) {
+            const eng::Vec2 at = child->getPosition();
+            const bool coin = child->getZOrder() == station->getGoldView()->getZOrder() + 1 && child->isVisible();
+            const float t = (at.x - 300.f) / (to.x - 300.f);
+            if (coin && t > 0.3f && t < 0.7f && at.y > 300.f + (to.y - 300.f) * t + 20.f) arced = true;
+        }
+    }
+    EXPECT_EQ(totals, (std::vector<int>{3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(countEffect("gold_coin"), 5u);
+    EXPECT_EQ(station->getJourneyGold(), 5);
+    EXPECT_TRUE(arced) << "a coin midway flies above the straight line";
 }
 
 TEST_F(PBaseCustomersTest, HeartsRunOutAfter24SecondsWithARage) {

@@ -59,9 +59,11 @@ def order_layout():
     w, h = F.BUBBLE
     root = L.panel("Panel_order", w, h, children=[
         L.image("bubble", DIR + "order_bubble.png", w / 2, h / 2),
-        L.image("drumstick", DIR + "drumstick_01.png", 52, 86, z=1),
-        L.label("lbl001", "*3", 80, 84, 34, anchor=(0.0, 0.5), z=1),
-        L.image("sauceBottle001", DIR + "sauceBottle001.png", 150, 86, z=1),
+        # The upper row: the food, its count and the sauce; the station lays one small
+        # drumstick per piece along the bottom, so the count can be seen as well as read.
+        L.image("drumstick", DIR + "drumstick_01.png", 52, 100, z=1, scale=(0.75, 0.75)),
+        L.label("lbl001", "*3", 80, 100, 34, anchor=(0.0, 0.5), z=1),
+        L.image("sauceBottle001", DIR + "sauceBottle001.png", 150, 100, z=1, scale=(0.75, 0.75)),
     ])
     return L.document(root)
 
