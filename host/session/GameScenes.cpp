@@ -7,6 +7,7 @@
 #include "game/home/StoreShowcase.h"
 #include "game/home/Welcome.h"
 #include "game/stations/P001.h"
+#include "game/stations/P002.h"
 #include "game/stations/P004.h"
 #include "game/stations/P005.h"
 #include "game/stations/P006.h"
@@ -21,6 +22,7 @@ void registerGameScenes() {
     SceneRegistry::registerScene(PlaceholderScene::kName, &PlaceholderScene::scene);
     SceneRegistry::registerScene(Welcome::kSceneName, &Welcome::scene);
     SceneRegistry::registerScene("P001", &P001::scene);
+    SceneRegistry::registerScene("P002", &P002::scene);
     SceneRegistry::registerScene("P004", &P004::scene);
     SceneRegistry::registerScene("P005", &P005::scene);
     SceneRegistry::registerScene("P006", &P006::scene);
