@@ -212,6 +212,7 @@ void Model::stopHeartToGray() {
 }
 
 void Model::onHeartGray() {
+    ENG_LOGD("Model", "hearts ran out (seat %d)", m_siteNo);
     TQUtils::playEffect("abandon");
     react("rage");
     m_heartGray = true;

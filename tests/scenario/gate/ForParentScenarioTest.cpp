@@ -43,15 +43,36 @@ protected:
     void TearDown() override { eng::AutoreleasePool::current().clear(); }
 
     // Plays the script from a fresh save in its own data folder; answers the exit code.
-    int play(const std::string& name, const std::string& script) {
+    int play(const std::string& name, const std::string& script, const std::string& scene = "P001") {
         const TempFolder& folder = *m_folders.emplace_back(std::make_unique<TempFolder>());
         const std::string file = folder.write(name + ".txt", script);
-        ProgramRun run = ProgramRun::run(
-            {YUMBLY_BINARY, "--headless", "--scene", "P001", "--script", file, "--set", "learn1=false"},
-            {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / (name + ".log"));
+        ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", scene, "--script", file, "--set",
+                                          "learn1=false", "--set", "lastDay=20260501"},
+                                         {"YUMBLY_DATA_DIR=" + (folder / "data"), "YUMBLY_LOG=debug"},
+                                         folder / (name + ".log"));
         EXPECT_EQ(run.exitCode, 0) << run.output;
         m_outbox = folder / "data/outbox";
+        m_output = run.output;
         return run.exitCode;
+    }
+    // How many customers' hearts ran out in the last run.
+    int heartsRanOut() const {
+        int n = 0;
+        for (size_t at = m_output.find("hearts ran out"); at != std::string::npos;
+             at = m_output.find("hearts ran out", at + 1))
+            ++n;
+        return n;
+    }
+    // The gate's count and where its bird is ("x y"), from a dump of the open gate.
+    static std::pair<int, std::string> readGate(const std::string& dumpFile) {
+        const nlohmann::json dump = nlohmann::json::parse(readFile(std::string(SHOTS_DIR) + "/" + dumpFile));
+        const nlohmann::json* number = findNode(dump, "num");
+        const nlohmann::json* bird = findNode(dump, "bird");
+        if (!number || !bird) return {0, ""};
+        const std::string picture = number->value("picture", "");  // "forParent/00N.png"
+        const int count = picture.size() == 17 ? picture[12] - '0' : 0;
+        return {count, std::to_string((*bird)["position"][0].get<float>()) + " " +
+                           std::to_string((*bird)["position"][1].get<float>())};
     }
     static std::string taps(int count, const std::string& at) {
         std::string text;
@@ -61,6 +82,7 @@ protected:
 
     std::vector<std::unique_ptr<TempFolder>> m_folders;
     std::string m_outbox;
+    std::string m_output;
 };
 
 // The number is drawn when the gate opens; the run is the same frame for frame each time, so the
@@ -70,16 +92,8 @@ TEST_F(ForParentScenarioTest, TheShownCountSendsTheDraftAnotherDoesNot) {
     ASSERT_EQ(play("open", opening), 0);
     EXPECT_EQ(draftsIn(m_outbox), 0u) << "nothing is sent while the gate asks";
 
-    const nlohmann::json dump = nlohmann::json::parse(readFile(std::string(SHOTS_DIR) + "/gate.json"));
-    const nlohmann::json* number = findNode(dump, "num");
-    const nlohmann::json* bird = findNode(dump, "bird");
-    ASSERT_TRUE(number && bird);
-    const std::string picture = number->value("picture", "");
-    ASSERT_EQ(picture.size(), std::string("forParent/00N.png").size()) << picture;
-    const int count = picture[12] - '0';
-    ASSERT_TRUE(count >= 2 && count <= 4) << picture;
-    const std::string birdAt =
-        std::to_string((*bird)["position"][0].get<float>()) + " " + std::to_string((*bird)["position"][1].get<float>());
+    const auto [count, birdAt] = readGate("gate.json");
+    ASSERT_TRUE(count >= 2 && count <= 4) << count;
 
     const std::string shots = std::string(SHOTS_DIR) + "/";
     ASSERT_EQ(play("pass", opening + taps(count, birdAt) + "shot " + shots + "gate-2-tapped.png\nwait 2\n" +
@@ -96,6 +110,36 @@ TEST_F(ForParentScenarioTest, TheShownCountSendsTheDraftAnotherDoesNot) {
                   0);
         EXPECT_EQ(draftsIn(m_outbox), 0u) << wrong << " taps for " << count;
     }
+}
+
+// The parents' corner through the gate: relaxed customers wait 60 s with full hearts; gentle ones
+// wait twice as long as the described 24 s before their hearts run out.
+TEST_F(ForParentScenarioTest, TheParentsCornerSetsHowLongCustomersWait) {
+    const std::string opening = journeyScriptWithShotsIn(CORNER_SCRIPT, SHOTS_DIR);
+    ASSERT_EQ(play("corner-open", opening, "Welcome"), 0);
+    const auto [count, birdAt] = readGate("corner-gate.json");
+    ASSERT_TRUE(count >= 2 && count <= 4) << count;
+    const std::string shots = std::string(SHOTS_DIR) + "/";
+    // Passes the gate, picks a patience button at (x, y), closes the corner, opens station 1 and
+    // stays `seconds` after its first customers came.
+    auto corner = [&](const std::string& button, int stored, const std::string& shot, float seconds) {
+        return opening + taps(count, birdAt) + "wait 2\nexpect visible parentsCorner\ntap " + button +
+               "\nframes 2\nexpect setting customerPatience " + std::to_string(stored) + "\nshot " + shots + shot +
+               ".png\ntap 792 574\nwait 1.2\ntap 706 267\nwait 1.5\nexpect scene P001\nwait " +
+               std::to_string(seconds) + "\nshot " + shots + shot + "-station.png\n";
+    };
+    ASSERT_EQ(play("relaxed", corner("692 434", 2, "corner-relaxed", 62.f), "Welcome"), 0);
+    EXPECT_EQ(heartsRanOut(), 0) << "relaxed: a minute and no heart has run out";
+
+    ASSERT_EQ(play("normal", opening + taps(count, birdAt) + "wait 2\ntap 792 574\nwait 1.2\ntap 706 267\n"
+                                                             "wait 1.5\nexpect scene P001\nwait 40\n",
+                   "Welcome"),
+              0);
+    EXPECT_GE(heartsRanOut(), 1) << "normal: the first hearts run out after 24 s";
+    ASSERT_EQ(play("gentle", corner("512 434", 1, "corner-gentle", 40.f), "Welcome"), 0);
+    EXPECT_EQ(heartsRanOut(), 0) << "gentle: 40 s and no heart has run out yet";
+    ASSERT_EQ(play("gentle-later", corner("512 434", 1, "corner-gentle", 56.f), "Welcome"), 0);
+    EXPECT_GE(heartsRanOut(), 1) << "gentle: after 48 s they do";
 }
 
 }  // namespace
