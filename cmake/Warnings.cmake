@@ -4,6 +4,10 @@ function(yumbly_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 at -O3 reports false overlaps inside std::string concatenation.
     target_compile_options(${target} PRIVATE -Wno-restrict)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Nodes declare their own init(...) for their create functions; hiding the base's init is the
+    # pattern, not a slip (g++'s -Wall leaves this warning off too).
+    target_compile_options(${target} PRIVATE -Wno-overloaded-virtual)
   endif()
   if(YUMBLY_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -35,7 +35,7 @@ bool ZVModalDialog::init(TQBase* content) {
     touchPriority = kTouchPriority;
     touchSwallowsTouches = true;
 
-    m_mask = eng::LayerColor::create(eng::Color4B(0, 0, 0, 0));
+    m_mask = eng::LayerColor::create(eng::Color4B{0, 0, 0, 0});
     if (!m_mask) return false;
     addChild(m_mask);
 

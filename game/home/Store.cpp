@@ -106,7 +106,7 @@ bool Store::init() {
     blocker->touchSwallowsTouches = true;
     blocker->touchPriority = kBlockerTouchPriority;
     eng::LayerColor* shade =
-        eng::LayerColor::create(eng::Color4B(0, 0, 0, kBlockerOpacity), window.width * 2, window.height * 2);
+        eng::LayerColor::create(eng::Color4B{0, 0, 0, kBlockerOpacity}, window.width * 2, window.height * 2);
     if (!shade) return false;
     shade->ignoreAnchorPointForPosition(false);
     shade->setAnchorPoint({0.5f, 0.5f});

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kSmokeFile = "particles/smoke.plist";
 constexpr const char* kGrilledPicture = "food/hotdog/hotdog_1.png";
-constexpr int kCarriedZOrder = 1000;
+constexpr int kCarriedBreadZOrder = 1000;  // above the smoke
 constexpr int kSmokeZOrder = 100;
 const eng::Vec2 kOnGrill{0.f, 30.f};    // from the gridiron's centre
 const eng::Vec2 kOnBread{120.f, 70.f};  // the plate's layers, from its lower-left corner
@@ -62,7 +62,7 @@ void P005::breadOnTouchAble(eng::Node*, void* touch) {
     carriedBread->stopAllActions();
     carriedBread->setPosition(breadStart);
     carriedBread->setVisible(true);
-    carriedBread->setZOrder(kCarriedZOrder);
+    carriedBread->setZOrder(kCarriedBreadZOrder);
 }
 
 bool P005::breadOnWillMoveTo(eng::Node*, void* event) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kCarriedZOrder = 100;
 const eng::Vec2 kLayerRise{0.f, 20.f};     // from one bun or filling to the next
 const eng::Vec2 kLayerOnDish{0.f, -30.f};  // where a bun or filling sits below the build point
 constexpr float kDropSeconds = 0.2f;
