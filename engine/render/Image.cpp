@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cctype>
 #include <cstring>
@@ -14,6 +15,9 @@ namespace eng {
 namespace {
 
 constexpr const char* kTag = "Image";
+
+// Read by decoding worker threads, set on the main thread when a GL context appears.
+std::atomic<int> g_maxSide{Image::kSideCap};
 
 void premultiply(std::vector<uint8_t>& pixels) {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
@@ -41,6 +45,21 @@ Image::Format Image::detectFormat(const uint8_t* data, size_t length) {
     }
     if (data && length >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff) return Format::Jpeg;
     return Format::Unknown;
+}
+
+int Image::getMaxSide() { return g_maxSide.load(std::memory_order_relaxed); }
+
+void Image::setRendererMaxTextureSize(int side) {
+    g_maxSide.store(side > 0 ? std::min(side, kSideCap) : kSideCap, std::memory_order_relaxed);
+}
+
+bool Image::acceptsDeclaredSize(uint64_t width, uint64_t height, const std::string& nameForLog) {
+    const auto limit = static_cast<uint64_t>(getMaxSide());
+    if (width > 0 && height > 0 && width <= limit && height <= limit) return true;
+    ENG_LOGE(kTag, "picture of %llux%llu refused, at most %llu a side (%s)",
+             static_cast<unsigned long long>(width), static_cast<unsigned long long>(height),
+             static_cast<unsigned long long>(limit), nameForLog.c_str());
+    return false;
 }
 
 Image* Image::decode(const uint8_t* data, size_t length, const std::string& nameForLog) {

@@ -25,6 +25,14 @@ public:
     static Image* decode(const uint8_t* data, size_t length, const std::string& nameForLog);
     static Format detectFormat(const uint8_t* data, size_t length);
 
+    // Pictures wider or taller than this are refused from their header, before any pixels are
+    // allocated: a fixed cap, lowered to the largest texture the renderer takes once it is known.
+    static constexpr int kSideCap = 4096;
+    static int getMaxSide();
+    static void setRendererMaxTextureSize(int side);
+    // True when a picture of that declared size may be decoded; otherwise false with one log line.
+    static bool acceptsDeclaredSize(uint64_t width, uint64_t height, const std::string& nameForLog);
+
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     // False for JPEG files and PNGs without an alpha channel (alpha is then 255 throughout).

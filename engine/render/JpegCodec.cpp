@@ -28,6 +28,20 @@ void onError(j_common_ptr info) {
 
 void onMessage(j_common_ptr, int) {}
 
+// A progressive file may hold thousands of tiny scans, each a pass over the whole picture; real
+// pictures have about ten, so a file past this cap is refused instead of stalling a frame.
+constexpr int kMaxScans = 100;
+
+void onProgress(j_common_ptr info) {
+    if (!info->is_decompressor) return;
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > kMaxScans) {
+        auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+        std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxScans);
+        std::longjmp(errors->jump, 1);
+    }
+}
+
 void installErrors(jpeg_common_struct* info, ErrorManager& errors) {
     info->err = jpeg_std_error(&errors.base);
     errors.base.error_exit = onError;
@@ -48,7 +62,14 @@ bool ImageCodec::decodeJpeg(const uint8_t* data, size_t length, const std::strin
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = onProgress;
+    info.progress = &progress;
     jpeg_read_header(&info, TRUE);
+    if (!Image::acceptsDeclaredSize(info.image_width, info.image_height, name)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     resize(image, static_cast<int>(info.output_width), static_cast<int>(info.output_height), false);

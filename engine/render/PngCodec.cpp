@@ -29,6 +29,10 @@ bool ImageCodec::decodePng(const uint8_t* data, size_t length, const std::string
         ENG_LOGE(kTag, "corrupt PNG, %s (%s)", png.message, name.c_str());
         return false;
     }
+    if (!Image::acceptsDeclaredSize(png.width, png.height, name)) {
+        png_image_free(&png);
+        return false;
+    }
     bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = PNG_FORMAT_RGBA;
     resize(image, static_cast<int>(png.width), static_cast<int>(png.height), hasAlpha);

@@ -1,6 +1,9 @@
 #include "engine/scene/FramePresenter.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/platform/GLContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -20,6 +23,11 @@ bool isDrawnFrame() {
 
 void FramePresenter::install(GLContext* context, const Color4F& clearColor) {
     if (!context) return;
+    if (context->makeCurrent()) {
+        GLint maxTextureSize = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+        Image::setRendererMaxTextureSize(maxTextureSize);
+    }
     Director::getInstance()->setDrawHook([context, clearColor](Scene* scene) {
         if (isDrawnFrame()) {
             drawFrame(*context, scene, clearColor);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
@@ -85,6 +87,81 @@ TEST_F(ImageTest, BadInputGivesNullAndOneLogLineNamingTheFile) {
     EXPECT_FALSE(sample(true)->saveToFile(files / "picture.bmp"));
     EXPECT_FALSE(sample(true)->saveToFile(files / "missing-folder/picture.png"));
     EXPECT_EQ(log.getLines().size(), 2u);
+}
+
+// Crafted headers: a small real file whose declared size is patched afterwards, so the refusal
+// must come from the header alone (the pixels those sizes ask for would be up to 1 TB).
+class ImageSizeCapTest : public ImageTest {
+protected:
+    void TearDown() override {
+        Image::setRendererMaxTextureSize(0);
+        ImageTest::TearDown();
+    }
+
+    std::string savedBytes(const char* name) {
+        std::vector<uint8_t> flat(16 * 16 * 4, 255);
+        std::string path = files / name;
+        EXPECT_TRUE(Image::createWithRawData(flat.data(), 16, 16, true)->saveToFile(path));
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void putBigEndian(std::string& bytes, size_t at, uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bytes[at + i] = static_cast<char>(value >> (8 * (count - 1 - i)));
+    }
+    static uint32_t crc32(const std::string& bytes, size_t from, size_t to) {
+        uint32_t crc = 0xffffffffu;
+        for (size_t i = from; i < to; ++i) {
+            crc ^= static_cast<uint8_t>(bytes[i]);
+            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    }
+    // The IHDR chunk follows the signature: width at 16, height at 20, its CRC over 12..29 at 29.
+    std::string png(uint32_t width, uint32_t height) {
+        std::string bytes = savedBytes("base.png");
+        putBigEndian(bytes, 16, width, 4);
+        putBigEndian(bytes, 20, height, 4);
+        putBigEndian(bytes, 29, crc32(bytes, 12, 29), 4);
+        return bytes;
+    }
+    // The baseline frame header: marker, length, precision, then height and width.
+    std::string jpeg(uint32_t width, uint32_t height) {
+        std::string bytes = savedBytes("base.jpg");
+        size_t frame = bytes.find("\xff\xc0");
+        EXPECT_NE(frame, std::string::npos);
+        putBigEndian(bytes, frame + 5, height, 2);
+        putBigEndian(bytes, frame + 7, width, 2);
+        return bytes;
+    }
+    void expectRefused(const char* name, const std::string& bytes) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_EQ(Image::createWithImageFile(files.write(name, bytes)), nullptr);
+        ASSERT_EQ(log.getLines().size(), 1u);
+        EXPECT_EQ(log.count("refused"), 1u);
+        EXPECT_EQ(log.count(name), 1u);
+    }
+};
+
+TEST_F(ImageSizeCapTest, DeclaredSizesPastTheCapAreRefusedFromTheHeader) {
+    const std::string unchanged = png(16, 16);
+    ASSERT_NE(Image::createWithImageData(reinterpret_cast<const uint8_t*>(unchanged.data()), unchanged.size(), "16.png"),
+              nullptr);
+    expectRefused("wide.png", png(100000, 1));
+    expectRefused("huge.png", png(500000, 500000));
+    expectRefused("just-over.png", png(Image::kSideCap + 1, 16));
+    expectRefused("tall.jpg", jpeg(16, 65000));
+    expectRefused("huge.jpg", jpeg(65000, 65000));
+    expectRefused("just-over.jpg", jpeg(16, Image::kSideCap + 1));
+}
+
+TEST_F(ImageSizeCapTest, TheRendererLimitLowersTheCapButNeverRaisesIt) {
+    Image::setRendererMaxTextureSize(1 << 20);
+    EXPECT_EQ(Image::getMaxSide(), Image::kSideCap);
+    Image::setRendererMaxTextureSize(8);
+    EXPECT_EQ(Image::getMaxSide(), 8);
+    expectRefused("over-renderer.png", png(16, 16));
+    expectRefused("over-renderer.jpg", jpeg(16, 16));
 }
 
 }  // namespace
