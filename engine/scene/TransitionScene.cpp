@@ -48,6 +48,10 @@ void TransitionScene::onFinishTimer(float) {
 void TransitionScene::finish() {
     if (m_finished) return;
     m_finished = true;
+    // A transition replaced before its end (a second scene change during the fade) goes on
+    // drawing under its successor; its scene entered with it and leaves with it, so handing
+    // that scene over now would enter it a second time.
+    if (Director::getInstance()->getRunningScene() != this) return;
     hideOutShowIn();
     Director::getInstance()->replaceScene(m_inScene);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "tests/engine/scene/DirectorFixture.h"
 #include "tests/engine/scene/LifecycleProbe.h"
 
@@ -54,6 +57,27 @@ TEST_F(TransitionFadeTest, LifecycleCallsComeAtTheStartAndTheEndOfTheFade) {
     EXPECT_TRUE(incoming->isRunning());
     EXPECT_FALSE(outgoing->isRunning());
     outgoing->release();
+}
+
+TEST_F(TransitionFadeTest, AFadeReplacedByAnotherNeverHandsItsSceneOver) {
+    director->runWithScene(probe("home"));
+    stepFrames(1);
+    ProbeScene* first = probe("first");
+    first->retain();  // looked at after the second fade dropped it
+    director->replaceScene(TransitionFade::create(1.f, first));
+    stepFrames(10);
+    ProbeScene* second = probe("second");
+    auto* secondFade = TransitionFade::create(1.f, second);
+    director->replaceScene(secondFade);
+    journal.clear();
+    stepFrames(120);  // both fades run to their ends
+    EXPECT_EQ(director->getRunningScene(), second);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "11:second.enter"), 1);
+    for (const std::string& entry : journal) EXPECT_EQ(entry.find("first.enter"), std::string::npos) << entry;
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "71:first.exit"), journal.end());
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_TRUE(second->isRunning());
+    first->release();
 }
 
 TEST_F(TransitionFadeTest, AFadeWithoutDurationSwitchesWithinTwoFrames) {
