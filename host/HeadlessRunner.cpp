@@ -8,6 +8,7 @@
 #include "host/LayoutViewer.h"
 #include "host/scripted/DrivenRun.h"
 #include "host/scripted/FrameStatsLog.h"
+#include "host/scripted/LogWatch.h"
 #include "host/session/GameSession.h"
 #include "host/session/HostAnswerThread.h"
 #include "host/session/Screenshot.h"
@@ -30,6 +31,7 @@ int runHeadless(const HostOptions& given) {
     }
     int code = 2;
     {
+        LogWatch watch;
         GameSession session(*context);
         GameSession::Config config;
         config.scene = options.scene;
@@ -50,7 +52,7 @@ int runHeadless(const HostOptions& given) {
             (options.layout.empty() || viewer.show(options.layout)) &&
             (options.animation.empty() || viewer.playAnimation(options.animation))) {
             FrameStatsLog stats(stdout);
-            code = runDriven(session, options, [&session, &stats, &options] {
+            code = runDriven(session, options, watch, [&session, &stats, &options] {
                 // Host answers given so far belong to this frame, as they would on a device.
                 session.answers().drain();
                 session.stepFrame(1.f / 60.f);

@@ -72,6 +72,8 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         long number = 0;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--strict") {
+            options.strict = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
@@ -148,7 +150,7 @@ const char* hostUsage() {
     return "usage: yumbly [--headless] [--scene NAME] [--script FILE] [--frames N] [--monkey N] [--seed S]\n"
            "              [--monkey-stay] [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT]\n"
            "              [--set KEY=VALUE ...] [--layout FILE [--animation NAME|all] [--dump]] [--shot OUT.png]\n"
-           "              [--draw-every N] [--stats]\n"
+           "              [--draw-every N] [--stats] [--strict]\n"
            "Without --headless the game opens a window when a display is available.\n"
            "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n"
            "--layout shows one layout document or plist node tree alone (--dump lists its names and\n"
@@ -158,7 +160,9 @@ const char* hostUsage() {
            "Nth frame besides (--draw-every, default 60; 1 draws all, 0 only the pictures).\n"
            "--set writes a setting into the store before the game starts (repeatable).\n"
            "--monkey-stay takes the monkey back to the --scene whenever it has left it.\n"
-           "--stats prints each headless frame's draw calls, culled quads and CPU times, then a summary.\n";
+           "--stats prints each headless frame's draw calls, culled quads and CPU times, then a summary.\n"
+           "Driven runs end by printing how many errors and warnings were logged from the start;\n"
+           "--strict makes any logged error fail the run (exit code 1).\n";
 }
 
 }  // namespace host

@@ -29,6 +29,7 @@ struct HostOptions {
     std::string shot;    // headless: save the last frame as this PNG
     bool dump = false;   // list the layout's registered names
     bool stats = false;  // headless: print what every frame cost, and a summary
+    bool strict = false; // a driven run that logged any error fails
     int drawEvery = -1;  // headless driven runs draw every Nth frame besides what they look at; -1: default
     // Settings written into the store before the game starts (--set KEY=VALUE), in the given order.
     std::vector<std::pair<std::string, std::string>> settings;

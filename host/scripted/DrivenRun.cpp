@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -33,9 +34,9 @@ bool loadScript(const std::string& path, std::vector<ScriptStep>& steps) {
     return true;
 }
 
-}  // namespace
-
-int runDriven(GameSession& session, const HostOptions& options, std::function<bool()> frame) {
+// The run itself; runDriven adds the log's summary and --strict.
+int playDriven(GameSession& session, const HostOptions& options, const LogWatch& watch,
+               std::function<bool()> frame) {
     ScriptRunner runner(session, frame);
     if (!options.script.empty()) {
         std::vector<ScriptStep> steps;
@@ -48,13 +49,14 @@ int runDriven(GameSession& session, const HostOptions& options, std::function<bo
         std::printf("yumbly: script %s passed (%zu steps)\n", options.script.c_str(), steps.size());
     }
     if (options.monkeyEvents > 0) {
-        LogWatch watch;
+        const int errorsBefore = watch.errors(), warningsBefore = watch.warnings();
         Monkey monkey(session, runner, options.seed, options.monkeyStays ? options.scene : "");
         Monkey::Report report;
         bool finished = monkey.run(options.monkeyEvents, report);
+        const int errors = watch.errors() - errorsBefore;
         std::printf("yumbly: monkey with seed %u %s; %d errors and %d warnings logged\n", options.seed,
-                    report.summary().c_str(), watch.errors(), watch.warnings());
-        if (!finished || watch.errors() > 0) return 1;
+                    report.summary().c_str(), errors, watch.warnings() - warningsBefore);
+        if (!finished || errors > 0) return 1;
     }
     if (options.frames > 0 && !runner.frames(options.frames)) return 0;
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
@@ -65,6 +67,19 @@ int runDriven(GameSession& session, const HostOptions& options, std::function<bo
                 static_cast<unsigned long long>(eng::Director::getInstance()->getTotalFrames()),
                 shown.c_str());
     return 0;
+}
+
+}  // namespace
+
+int runDriven(GameSession& session, const HostOptions& options, const LogWatch& watch,
+              std::function<bool()> frame) {
+    int code = playDriven(session, options, watch, std::move(frame));
+    std::printf("yumbly: %d errors and %d warnings logged\n", watch.errors(), watch.warnings());
+    if (code == 0 && options.strict && watch.errors() > 0) {
+        std::fprintf(stderr, "yumbly: --strict: the run logged %d errors\n", watch.errors());
+        code = 1;
+    }
+    return code;
 }
 
 }  // namespace host

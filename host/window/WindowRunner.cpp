@@ -6,6 +6,7 @@
 #include "host/HostOptions.h"
 #include "host/LayoutViewer.h"
 #include "host/scripted/DrivenRun.h"
+#include "host/scripted/LogWatch.h"
 #include "host/session/DesktopHost.h"
 #include "host/session/GameSession.h"
 #include "host/session/HostAnswerThread.h"
@@ -112,6 +113,7 @@ bool runWindow(const HostOptions& options, int& exitCode) {
     window->makeCurrent();
     bool driven = options.isDriven();
     {
+        LogWatch watch;
         GameSession session(*window);
         SdlGLWindow* surface = window.get();
         // The view follows through fitToWindow on the next frame.
@@ -140,7 +142,7 @@ bool runWindow(const HostOptions& options, int& exitCode) {
             exitCode = playInteractively(session, *window);
             return true;
         }
-        exitCode = runDriven(session, options, [&] {
+        exitCode = runDriven(session, options, watch, [&] {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (!handleWindowEvent(event, session, nullptr)) return false;

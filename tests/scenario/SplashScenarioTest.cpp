@@ -91,6 +91,32 @@ TEST_F(SplashScenarioTest, AFailedExpectationSaysWhatItFound) {
         << run.output;
 }
 
+// A garbled settings file is an error logged while the session starts: every driven run counts it,
+// and --strict fails the run for it.
+TEST_F(SplashScenarioTest, StrictRunsFailOnAnyLoggedErrorAndEveryRunSaysHowManyThereWere) {
+    struct Case {
+        const char* name;
+        bool strict;
+        bool damaged;
+        int exitCode;
+        const char* summary;
+    };
+    const Case cases[] = {{"lenient", false, true, 0, "yumbly: 1 errors and"},
+                          {"strict", true, true, 1, "yumbly: 1 errors and"},
+                          {"strict-clean", true, false, 0, "yumbly: 0 errors and"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string data = m_folder / (std::string(c.name) + "-data");
+        if (c.damaged) m_folder.write(std::string(c.name) + "-data/UserDefault.xml", "<userDefaultRoot><entry");
+        std::vector<std::string> argv = {YUMBLY_BINARY, "--headless", "--frames", "30"};
+        if (c.strict) argv.push_back("--strict");
+        ProgramRun run = ProgramRun::run(argv, {"YUMBLY_DATA_DIR=" + data}, m_folder / (std::string(c.name) + ".log"));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.summary), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("--strict: the run logged") != std::string::npos, c.exitCode == 1) << run.output;
+    }
+}
+
 TEST_F(SplashScenarioTest, APlainRunEndsWithNoEngineObjectAlive) {
     ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--frames", "120"},
                                      {"YUMBLY_DATA_DIR=" + (m_folder / "plain-data"), "YUMBLY_LOG=warning"},
