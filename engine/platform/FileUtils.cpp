@@ -80,6 +80,13 @@ bool syncFolder(const std::string& folder) {
     return ok;
 }
 
+// The file a link at `path` points to, or `path` itself.
+std::string atomicTargetOf(const std::string& path, std::error_code& error) {
+    return fs::exists(path, error) ? fs::canonical(path, error).string() : path;
+}
+
+std::string temporaryOf(const std::string& target) { return target + ".tmp"; }
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -219,16 +226,25 @@ bool FileUtils::createDirectories(const std::string& path) {
     return isDirectoryExist(path);
 }
 
+void FileUtils::removeStaleTemporary(const std::string& path) {
+    std::error_code error;
+    std::string temporary = temporaryOf(atomicTargetOf(path, error));
+    if (error || !fs::is_regular_file(fs::symlink_status(temporary, error))) return;
+    if (fs::remove(temporary, error)) {
+        ENG_LOGI("FileUtils", "removed a temporary file an interrupted write left (%s)", temporary.c_str());
+    }
+}
+
 bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents) {
     // A link is written through (it stays a link); a device, pipe or folder is never
     // replaced by a regular file.
     std::error_code error;
-    std::string fullPath = fs::exists(path, error) ? fs::canonical(path, error).string() : path;
+    std::string fullPath = atomicTargetOf(path, error);
     if (error || (fs::exists(fullPath, error) && !fs::is_regular_file(fullPath, error))) {
         ENG_LOGE("FileUtils", "not a regular file, left alone (%s)", path.c_str());
         return false;
     }
-    std::string temporary = fullPath + ".tmp";
+    std::string temporary = temporaryOf(fullPath);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         ENG_LOGE("FileUtils", "cannot create %s (%s)", temporary.c_str(), std::strerror(errno));

@@ -50,6 +50,10 @@ public:
     // file beside it is written, synced and renamed over it, then the folder is synced. A link is
     // written through; anything but a regular file (a device, a pipe, a folder) is refused.
     static bool writeFileAtomically(const std::string& fullPath, std::string_view contents);
+    // Removes the temporary file a writer killed in the middle of writeFileAtomically(fullPath)
+    // left beside it (one log line when there was one). A link or anything but a regular file there
+    // is left alone.
+    static void removeStaleTemporary(const std::string& fullPath);
     // Creates the folder and its missing parents.
     static bool createDirectories(const std::string& path);
 

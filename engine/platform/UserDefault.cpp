@@ -179,6 +179,7 @@ void UserDefault::load() {
     m_values.clear();
     m_dirty = false;
     if (m_filePath.empty()) return;
+    FileUtils::removeStaleTemporary(m_filePath);
     std::string contents;
     bool missing = false;
     if (!readWholeFile(m_filePath, contents, missing)) {

@@ -117,6 +117,22 @@ TEST_F(UserDefaultTest, CorruptOrUnreadableFilesAreKeptAsideAndTheStoreStartsEmp
     EXPECT_EQ(log.count("UserDefault: "), 3u);
 }
 
+TEST_F(UserDefaultTest, ATemporaryFileAKilledFlushLeftIsRemovedAtStart) {
+    m_temp.write(UserDefault::kFileName, "<userDefaultRoot><entry key=\"gold\" value=\"5\"/></userDefaultRoot>");
+    m_temp.write(std::string(UserDefault::kFileName) + ".tmp", "<userDefaultRoot><entry key=\"go");
+    LogCapture log;
+    UserDefault store(path());
+    EXPECT_EQ(store.getIntegerForKey("gold"), 5);
+    EXPECT_FALSE(std::filesystem::exists(path() + ".tmp"));
+    EXPECT_EQ(log.count("removed a temporary file"), 1u);
+
+    // A link in its place is not followed: what it points to stays.
+    std::string elsewhere = m_temp.write("elsewhere.txt", "kept");
+    std::filesystem::create_symlink(elsewhere, path() + ".tmp");
+    UserDefault again(path());
+    EXPECT_EQ(contents(elsewhere), "kept");
+}
+
 TEST_F(UserDefaultTest, FailedFlushKeepsChangesPendingAndDestructionFlushes) {
     std::string folder = m_temp / "later";
     {
