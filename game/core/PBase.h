@@ -136,6 +136,9 @@ public:
     // "The station is disabled" while a tool animation runs: the layout and everything in it, never
     // the tutorial mask, the gold counter, the menu or the dialogs.
     void setStationEnabled(bool enabled);
+    // A looping effect kept in `id` (-1 while none plays): started once, stopped once.
+    void startLoopEffect(int& id, const char* name);
+    void stopLoopEffect(int& id);
     // Hands the touch that hit `holder` to `taker`, a node just made under the finger and already in
     // the layout: the taker's hit area grows to cover the holder's, and the taker takes the touch as
     // its own begin. When it still refuses (no node, not touchable) it is removed at once and false

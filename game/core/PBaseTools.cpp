@@ -258,6 +258,15 @@ void PBase::setStationEnabled(bool enabled) {
     if (sceneJson) sceneJson->setEnabled(enabled, true);
 }
 
+void PBase::startLoopEffect(int& id, const char* name) {
+    if (id == -1) id = static_cast<int>(TQUtils::playEffect(name, true));
+}
+
+void PBase::stopLoopEffect(int& id) {
+    if (id != -1) TQUtils::stopEffect(static_cast<unsigned>(id));
+    id = -1;
+}
+
 bool PBase::handTouchOver(TQBase* holder, TQBase* taker, eng::Touch* touch) {
     eng::Node* node = taker ? taker->nodeInstance() : nullptr;
     if (node && holder && touch && node->getParent()) {

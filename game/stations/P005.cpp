@@ -135,23 +135,14 @@ void P005::onEnter() {
 
 void P005::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
-    startEffect(roastSoundId, "roast");
+    startLoopEffect(roastSoundId, "roast");
 }
 
 void P005::onExit() {
     PBase::onExit();
-    stopEffect(grillSoundId);
-    stopEffect(roastSoundId);
+    stopLoopEffect(grillSoundId);
+    stopLoopEffect(roastSoundId);
     TQUtils::stopAllEffect();
-}
-
-void P005::startEffect(int& id, const char* name) {
-    if (id == -1) id = static_cast<int>(TQUtils::playEffect(name, true));
-}
-
-void P005::stopEffect(int& id) {
-    if (id != -1) TQUtils::stopEffect(static_cast<unsigned>(id));
-    id = -1;
 }
 
 // --- Orders ---------------------------------------------------------------------------------------

@@ -114,8 +114,6 @@ private:
     void setHotDogMovable(bool movable);
     void removeSmoke();
     void clearDishFlags();
-    void startEffect(int& id, const char* name);
-    void stopEffect(int& id);
     // Where the sausage lies on the gridiron (layout space).
     eng::Vec2 onGrill() const;
     // The plate's box and its centre, layout space.

@@ -126,7 +126,7 @@ void P005::hotDogPlaceTouchEnabled(eng::Node*, void*) {
 }
 
 void P005::hotDogSmoke() {
-    startEffect(grillSoundId, "kao1");
+    startLoopEffect(grillSoundId, "kao1");
     if (isLearnMode()) learnModeStep(3);
     removeSmoke();
     if (smokeMissing) return;
@@ -160,7 +160,7 @@ void P005::hotDogOnTouchAble(eng::Node*, void*) {
 }
 
 bool P005::hotDogOnWillMoveTo(eng::Node*, void*) {
-    stopEffect(grillSoundId);
+    stopLoopEffect(grillSoundId);
     if (smoke && smoke->isActive()) smoke->stopSystem();
     return true;
 }
@@ -183,7 +183,7 @@ void P005::hotDogTouchEnabled(eng::Node*, void*) {
 }
 
 void P005::hotDogSmokeReset() {
-    startEffect(grillSoundId, "kao1");
+    startLoopEffect(grillSoundId, "kao1");
     if (smoke && !smoke->isActive()) smoke->resetSystem();
 }
 

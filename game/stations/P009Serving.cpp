@@ -32,7 +32,8 @@ void P009::onSauceTouchAble(eng::Node* node, void*) {
     if (!bottle) return;
     TQUtils::playEffect("button3");
     bottle->stopAllActions();
-    bottle->runAction(eng::MoveBy::create(0.2f, kLift));
+    // Risen at once: a rise running as an action would fight the finger's drag over the position.
+    bottle->setPosition(bottle->getPosition() + kLift);
     bottle->loadSpriteTextureAddSuffix("_", "02", false);
     bottle->setZOrder(kLiftedZOrder);
 }
