@@ -8,8 +8,8 @@
 #include "game/home/Welcome.h"
 #include "game/stations/P001.h"
 #include "game/stations/P002.h"
-#include "game/stations/P004.h"
 #include "game/stations/P003.h"
+#include "game/stations/P004.h"
 #include "game/stations/P005.h"
 #include "game/stations/P006.h"
 #include "game/stations/P007.h"
@@ -24,8 +24,8 @@ void registerGameScenes() {
     SceneRegistry::registerScene(Welcome::kSceneName, &Welcome::scene);
     SceneRegistry::registerScene("P001", &P001::scene);
     SceneRegistry::registerScene("P002", &P002::scene);
-    SceneRegistry::registerScene("P004", &P004::scene);
     SceneRegistry::registerScene("P003", &P003::scene);
+    SceneRegistry::registerScene("P004", &P004::scene);
     SceneRegistry::registerScene("P005", &P005::scene);
     SceneRegistry::registerScene("P006", &P006::scene);
     SceneRegistry::registerScene("P007", &P007::scene);
