@@ -156,6 +156,10 @@ public:
     eng::Rect calculateBbInWorld(eng::Node* node);
     // Whether the world boxes intersect, or with `fully` whether a's lies within b's.
     bool isNodeInNode(eng::Node* a, eng::Node* b, bool fully);
+    // Whether a layout point lies in the node's own content rectangle, or in the part `within` of
+    // it (fractions of its width and height; a height over 1 reaches above it).
+    bool isLayoutPointInNode(eng::Node* node, const eng::Vec2& inLayout,
+                             const eng::Rect& within = {0.f, 0.f, 1.f, 1.f}) const;
     // A layout point in world coordinates, and a touch in layout space (the zero point for none).
     eng::Vec2 layoutToWorld(const eng::Vec2& inLayout) const;
     eng::Vec2 touchInLayout(eng::Touch* touch) const;

@@ -182,6 +182,15 @@ bool PBase::isNodeInNode(eng::Node* a, eng::Node* b, bool fully) {
            inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
 }
 
+bool PBase::isLayoutPointInNode(eng::Node* node, const eng::Vec2& inLayout, const eng::Rect& within) const {
+    if (!node) return false;
+    const eng::Vec2 p = node->convertToNodeSpace(layoutToWorld(inLayout));
+    const eng::Size size = node->getContentSize();
+    const eng::Rect area{within.origin.x * size.width, within.origin.y * size.height,
+                         within.size.width * size.width, within.size.height * size.height};
+    return area.containsPoint(p);
+}
+
 eng::Vec2 PBase::layoutToWorld(const eng::Vec2& inLayout) const {
     return sceneJson ? sceneJson->convertToWorldSpace(inLayout) : inLayout;
 }

@@ -131,12 +131,6 @@ eng::Vec2 P002::inHopper() const {
         {hopperRect->getContentSize().width / 2, hopperRect->getContentSize().height / 2}));
 }
 
-bool P002::isInNode(eng::Node* area, const eng::Vec2& inLayout) const {
-    const eng::Vec2 p = area->convertToNodeSpace(getSceneJson()->convertToWorldSpace(inLayout));
-    const eng::Size size = area->getContentSize();
-    return eng::Rect{0.f, 0.f, size.width, size.height}.containsPoint(p);
-}
-
 // --- Lifecycle ----------------------------------------------------------------------------------
 
 void P002::onEnter() {

@@ -114,7 +114,6 @@ private:
     void removeGlassUnderSpout();
     int fruitNumber(eng::Node* fruit) const;
     int glassSize(eng::Node* glass) const;
-    bool isInNode(eng::Node* area, const eng::Vec2& inLayout) const;
 
     // Layout nodes.
     TQSprite* fruits[P002Order::kFruitCount] = {};

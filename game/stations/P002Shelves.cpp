@@ -73,7 +73,7 @@ void P002::nodeMoveAbleTrue(eng::Node* node) {
 bool P002::onFruitWillMoveTo(eng::Node* node, void* event) {
     eng::Touch* touch = touchOfEvent(event);
     auto* fruit = dynamic_cast<TQSprite*>(node);
-    if (!fruit || !touch || fruitInJuicer || juicing || !isInNode(hopperRect, touchInLayout(touch)))
+    if (!fruit || !touch || fruitInJuicer || juicing || !isLayoutPointInNode(hopperRect, touchInLayout(touch)))
         return true;
     fruitInJuicer = fruit;
     setTouchable(fruit, false);  // it rests in the hopper until pressed

@@ -15,15 +15,6 @@ constexpr float kFadeSeconds = 0.1f;
 constexpr float kGoneAfterFade = 0.05f;
 constexpr float kToMouthSeconds = 0.2f;
 
-// Whether a layout point lies in the node's own rectangle, or the part of it `within` (fractions).
-bool isInNode(eng::Node* layout, eng::Node* node, const eng::Vec2& inLayout, const eng::Rect& within) {
-    const eng::Vec2 p = node->convertToNodeSpace(layout->convertToWorldSpace(inLayout));
-    const eng::Size size = node->getContentSize();
-    const eng::Rect area{within.origin.x * size.width, within.origin.y * size.height,
-                         within.size.width * size.width, within.size.height * size.height};
-    return area.containsPoint(p);
-}
-
 }  // namespace
 
 // --- What a bucket holds ----------------------------------------------------------------------------
@@ -53,12 +44,12 @@ bool P006::isFull(TQSprite* bucket) {
 }
 
 bool P006::isOnTablecloth(const eng::Vec2& inLayout) const {
-    return isInNode(getSceneJson(), tableclothRect, inLayout, {0.f, 0.f, 1.f, 1.f});
+    return isLayoutPointInNode(tableclothRect, inLayout);
 }
 
 bool P006::isOverPourArea(const eng::Vec2& inLayout) const {
     // The middle half of the tablecloth, up to half again its height: above the bucket's rim.
-    return isInNode(getSceneJson(), tableclothRect, inLayout, {0.25f, 0.f, 0.5f, 1.5f});
+    return isLayoutPointInNode(tableclothRect, inLayout, {0.25f, 0.f, 0.5f, 1.5f});
 }
 
 // --- A new bucket from a stack -----------------------------------------------------------------------
