@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -26,10 +27,15 @@ constexpr float kStarInterval = 0.3f;        // s between stars
 constexpr int kFlyingCoins = 5;
 constexpr float kCoinFlight = 0.5f;    // s from the customer to the counter
 constexpr float kCoinInterval = 0.12f;  // s between two coins of one reward
-constexpr float kCoinArc = 120.f;      // points the flight bows above the straight line
+constexpr float kCoinArc = 80.f;       // points the flight bows above the straight line, at most
 constexpr int kLastCoinTag = 7001;
 constexpr float kCoinsToBonus = 0.5f;  // s from the last star to the bonus
 constexpr float kSparkleSeconds = 3.f;
+constexpr const char* kGuestFacesBox = "guestFaces";
+constexpr const char* kGuestFedPicture = "food/popup/guestFed.png";
+constexpr const char* kGuestMissedPicture = "food/popup/guestMissed.png";
+constexpr int kFacesPerRow = 6;
+constexpr float kFaceFill = 0.92f;  // of a face's cell, the rest a gap
 constexpr float kSceneFade = 0.5f;
 
 void* intData(int n) {
@@ -49,6 +55,27 @@ void setLabel(TQLayerJson* layout, const char* name, const std::string& text) {
     if (eng::LabelTTF* label = layout->getSubLabelByKey(name)) label->setString(text);
 }
 
+// One face per guest in the box "guestFaces", the fed ones first and in colour, the missed ones
+// grey: one row up to six, else two, as large as the box allows.
+void showGuestFaces(TQLayerJson* layout, int fed, int guests) {
+    eng::Node* box = layout->getSubNodeByKey(kGuestFacesBox);
+    if (!box || guests <= 0) return;
+    const int rows = guests > kFacesPerRow ? 2 : 1;
+    const int columns = (guests + rows - 1) / rows;
+    const eng::Size area = box->getContentSize();
+    const float cell = std::min(area.width / static_cast<float>(columns), area.height / static_cast<float>(rows));
+    for (int i = 0; i < guests; ++i) {
+        eng::Sprite* face = Picture::create(i < fed ? kGuestFedPicture : kGuestMissedPicture);
+        const eng::Size size = face->getContentSize();
+        if (size.width > 0) face->setScale(cell * kFaceFill / size.width);
+        const int row = i / columns;
+        const int column = i % columns;
+        face->setPosition({cell * (static_cast<float>(column) + 0.5f),
+                           area.height - cell * (static_cast<float>(row) + 0.5f)});
+        box->addChild(face);
+    }
+}
+
 }  // namespace
 
 // --- The coin a customer pays --------------------------------------------------------------------
@@ -57,17 +84,22 @@ void setLabel(TQLayerJson* layout, const char* name, const std::string& text) {
 // which rises by one as each lands; the last one sparkles.
 void PBase::playNewGoldAni(const eng::Vec2& from, int gold) {
     if (!goldView) return;
+    const eng::Vec2 start = convertToNodeSpace(from);
+    const eng::Vec2 end = goldView->getPosition();
+    // A bow of at most a quarter of the climb keeps the flight rising all the way, so it never
+    // passes above the counter and out of the top of the screen.
+    const float arc = std::clamp((end.y - start.y) / 4.f, 0.f, kCoinArc * TO_SCALE_HEIGHT);
     for (int k = 0; k < gold; ++k) {
         eng::Sprite* coin = Picture::create(Gold::kPicture);
         coin->setScale(TO_SCALE_HEIGHT);
-        coin->setPosition(convertToNodeSpace(from));
+        coin->setPosition(start);
         coin->setVisible(false);
         if (k == gold - 1) coin->setTag(kLastCoinTag);
         addChild(coin, goldView->getZOrder() + 1);
         coin->runAction(eng::Sequence::create({
             eng::DelayTime::create(kCoinInterval * static_cast<float>(k)),
             eng::Show::create(),
-            eng::ArcTo::create(kCoinFlight, goldView->getPosition(), kCoinArc * TO_SCALE_HEIGHT),
+            eng::ArcTo::create(kCoinFlight, end, arc),
             eng::CallFuncND::create(this, callfuncND_selector(PBase::onAddNewGold), intData(1)),
             eng::FadeOut::create(0.1f),
             eng::RemoveSelf::create(),
@@ -111,6 +143,7 @@ void PBase::showGameEndDialog() {
     char guests[32];
     std::snprintf(guests, sizeof guests, "%d / %d", fedCount, guestCount);
     setLabel(endDialogJson, "lblGuests", guests);
+    showGuestFaces(endDialogJson, fedCount, guestCount);
     setLabel(endDialogJson, "lblGolds", std::to_string(journeyGold));
 
     endDialog = ZVModalDialog::create(endDialogJson);

@@ -34,11 +34,12 @@ std::string clothes(int n) {
 // landscape behind the windows, the customers, the gold coin and the journey-end sparkle.
 TEST(StationCoreContent, LayoutsAndNodesOfTheStationBase) {
     ContentContract contract(YUMBLY_RESOURCES_DIR);
-    contract.files({"food/BG.json", "food/ui/gold.png", "particles/magic.plist"})
+    contract.files({"food/BG.json", "food/ui/gold.png", "particles/magic.plist", "food/popup/guestFed.png",
+                    "food/popup/guestMissed.png"})
         .nodes(kStation, {"bg", "can", "can001", "can002", "can002_1"})
         .nodes("food/model/model.json", {"model", "heart", "popup", "rect_mouth", "rect_mouthPos"})
         .nodes("food/popup001.json",
-               {"buttonOK", "buttonStore", "lblGuests", "lblGolds", "start001", "start002", "start003"})
+               {"buttonOK", "buttonStore", "lblGuests", "guestFaces", "lblGolds", "start001", "start002", "start003"})
         .nodes("food/DailyBonus.json", {"buttonClose"})
         .nodes("food/DailyBonus.json", numbered("ok", 1, 7));
     for (int n = 1; n <= 18; ++n) contract.file(clothes(n));

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+
 #include "engine/scene/LabelTTF.h"
 #include "framework/layout/TQLayerJson.h"
 #include "game/core/DailyBonus.h"
@@ -73,6 +78,38 @@ TEST_F(PBaseJourneyEndTest, StarsAndBonusAtTheTopLevel) {
         for (int star = 1; star <= 3; ++star) {
             EXPECT_EQ(visible(("start00" + std::to_string(star)).c_str()), star <= c.stars) << star;
         }
+    }
+}
+
+// One face per guest beside the figure, fed ones in colour first; all inside their box, in
+// one row for a short journey and two for a long one.
+TEST_F(PBaseJourneyEndTest, GuestsShowAsFacesFedInColourMissedInGrey) {
+    struct Case {
+        int guests, fed, rows;
+    } cases[] = {{4, 3, 1}, {12, 7, 2}, {6, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guests);
+        TearDown();
+        SetUp();
+        ASSERT_NE(endJourney(0, c.guests, c.fed), nullptr);
+        eng::Texture2D* fedFace = eng::TextureCache::getInstance()->addImage("food/popup/guestFed.png");
+        eng::Texture2D* missedFace = eng::TextureCache::getInstance()->addImage("food/popup/guestMissed.png");
+        eng::Node* box = dialog->getSubNodeByKey("guestFaces");
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(static_cast<int>(box->getChildrenCount()), c.guests);
+        std::set<float> rows;
+        for (int i = 0; i < c.guests; ++i) {
+            auto* face = dynamic_cast<eng::Sprite*>(box->getChildren()[static_cast<size_t>(i)]);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->getTexture(), i < c.fed ? fedFace : missedFace) << i;
+            const eng::Rect r = face->boundingBox();
+            EXPECT_GE(r.getMinX(), 0.f);
+            EXPECT_LE(r.getMaxX(), box->getContentSize().width);
+            EXPECT_GE(r.getMinY(), 0.f);
+            EXPECT_LE(r.getMaxY(), box->getContentSize().height);
+            rows.insert(face->getPositionY());
+        }
+        EXPECT_EQ(static_cast<int>(rows.size()), c.rows);
     }
 }
 

@@ -5,6 +5,8 @@ Both are boards with their title painted in; the numbers that change are labels.
 stars "start001" ... "start003" and the stamps "ok001" ... "ok007" start hidden and
 are popped in by the code; empty star slots and the day cards stay underneath."""
 
+import math
+
 from kit import draw as D
 from kit import layout as L
 from kit import palette as P
@@ -14,6 +16,9 @@ from kit.jobs import Job, png
 END_DIR, BONUS_DIR = "food/popup/", "food/dailyBonus/"
 END_SIZE, BONUS_SIZE = (620, 470), (800, 540)
 STARS = ((190, 318), (310, 342), (430, 318))
+CAPTION_X, FIGURE_X = 150, 225
+GUEST_FACES = (360, 187, 185, 56)  # x, y, width, height of the faces' box
+GUEST_FACE = 64                    # the faces' picture size, drawn smaller
 DAY_GOLD = (15, 25, 30, 50, 100, 200, 500)
 CARD, BIG_CARD = (150, 170), (320, 170)
 DAYS_AT = ((145, 325), (315, 325), (485, 325), (655, 325), (145, 140), (315, 140), (570, 140))
@@ -29,7 +34,30 @@ def draw_end_board(ctx, w, h):
         _star(ctx, x, h - y, 50, D.mix(P.GREY, P.CREAM, 0.3), 5)
     for y, caption in ((h - 215, "Guests"), (h - 140, "Gold")):
         D.paint(ctx, D.rounded_rect(70, y - 30, w - 140, 60, 30), fill=D.lighter(P.PURPLE, 0.75))
-        D.outlined_text(ctx, caption, 200, y, 34, P.WHITE, 4, line=D.darker(P.PURPLE, 0.2))
+        D.outlined_text(ctx, caption, CAPTION_X, y, 34, P.WHITE, 4, line=D.darker(P.PURPLE, 0.2))
+
+
+def draw_guest_face(ctx, w, h, fed):
+    """A guest's face for the end card: a smiling kitten in colour for one fed, a glum grey one
+    for one missed, so the result reads without the numbers."""
+    fur, line = (P.ORANGE, P.OUTLINE) if fed else (P.GREY, D.darker(P.GREY, 0.35))
+    cx, cy, r = w / 2, h * 0.56, w * 0.36
+    for side in (-1, 1):
+        ear = [(cx + side * r * 0.95, cy - r * 0.2), (cx + side * r * 0.85, cy - r * 1.25), (cx + side * r * 0.25, cy - r * 0.85)]
+        D.paint(ctx, D.polygon(ear), fill=fur, line=line, width=3)
+    D.paint(ctx, D.circle(cx, cy, r), fill=fur, line=line, width=3)
+    for side in (-1, 1):
+        D.paint(ctx, D.circle(cx + side * r * 0.38, cy - r * 0.12, r * 0.13), fill=line)
+        if fed:
+            D.paint(ctx, D.ellipse(cx + side * r * 0.62, cy + r * 0.28, r * 0.17, r * 0.1), fill=P.PINK, alpha=0.6)
+    ctx.new_path()
+    if fed:
+        ctx.arc(cx, cy + r * 0.18, r * 0.32, 0.15 * math.pi, 0.85 * math.pi)
+    else:
+        ctx.arc_negative(cx, cy + r * 0.62, r * 0.28, -0.2 * math.pi, -0.8 * math.pi)
+    D.set_source(ctx, line)
+    ctx.set_line_width(3)
+    ctx.stroke()
 
 
 def draw_end_star(ctx, w, h):
@@ -44,8 +72,10 @@ def end_layout():
         L.image("board", END_DIR + "board.png", w / 2, h / 2),
         *[L.image(f"start00{i + 1}", END_DIR + "star.png", x, y, z=2, visible=False)
           for i, (x, y) in enumerate(STARS)],
-        L.label("lblGuests", "0 / 4", 380, 215, 40, anchor=(0.0, 0.5), z=2),
-        L.label("lblGolds", "0", 380, 140, 40, anchor=(0.0, 0.5), z=2),
+        L.label("lblGuests", "0 / 4", FIGURE_X, 215, 40, anchor=(0.0, 0.5), z=2),
+        # The box the station fills with one face per guest, beside the figure.
+        L.panel("guestFaces", *GUEST_FACES[2:], x=GUEST_FACES[0], y=GUEST_FACES[1], z=2),
+        L.label("lblGolds", "0", FIGURE_X, 140, 40, anchor=(0.0, 0.5), z=2),
         L.button("buttonOK", "button/ok.png", "button/ok_selected.png", w / 2, 56, z=3),
         L.button("buttonStore", "button/store.png", "button/store_selected.png", w - 120, 56, z=3),
     ])
@@ -108,6 +138,8 @@ def bonus_layout():
 def jobs():
     out = [Job("food/popup001.json", end_layout), Job("food/DailyBonus.json", bonus_layout),
            png(END_DIR + "board.png", *END_SIZE, draw_end_board), png(END_DIR + "star.png", 120, 120, draw_end_star),
+           png(END_DIR + "guestFed.png", GUEST_FACE, GUEST_FACE, draw_guest_face, True),
+           png(END_DIR + "guestMissed.png", GUEST_FACE, GUEST_FACE, draw_guest_face, False),
            png(BONUS_DIR + "board.png", *BONUS_SIZE, draw_bonus_board), png(BONUS_DIR + "ok.png", 76, 76, draw_stamp)]
     out += [png(f"{BONUS_DIR}day{d}.png", *(BIG_CARD if d == 7 else CARD), draw_day_card, d) for d in range(1, 8)]
     return out
