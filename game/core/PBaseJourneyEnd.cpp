@@ -32,8 +32,9 @@ constexpr int kLastCoinTag = 7001;
 constexpr float kCoinsToBonus = 0.5f;  // s from the last star to the bonus
 constexpr float kSparkleSeconds = 3.f;
 constexpr const char* kGuestFacesBox = "guestFaces";
-constexpr const char* kGuestFedPicture = "food/popup/guestFed.png";
-constexpr const char* kGuestMissedPicture = "food/popup/guestMissed.png";
+constexpr const char* kGuestFed = "guestFed";  // the hidden faces the shown ones copy
+constexpr const char* kGuestMissed = "guestMissed";
+constexpr const char* kGuestFace = "guestFace";
 constexpr int kFacesPerRow = 6;
 constexpr float kFaceFill = 0.92f;  // of a face's cell, the rest a gap
 constexpr float kSceneFade = 0.5f;
@@ -59,13 +60,17 @@ void setLabel(TQLayerJson* layout, const char* name, const std::string& text) {
 // grey: one row up to six, else two, as large as the box allows.
 void showGuestFaces(TQLayerJson* layout, int fed, int guests) {
     eng::Node* box = layout->getSubNodeByKey(kGuestFacesBox);
-    if (!box || guests <= 0) return;
+    auto* fedFace = dynamic_cast<eng::Sprite*>(layout->getSubNodeByKey(kGuestFed));
+    auto* missedFace = dynamic_cast<eng::Sprite*>(layout->getSubNodeByKey(kGuestMissed));
+    if (!box || !fedFace || !missedFace || guests <= 0) return;
     const int rows = guests > kFacesPerRow ? 2 : 1;
     const int columns = (guests + rows - 1) / rows;
     const eng::Size area = box->getContentSize();
     const float cell = std::min(area.width / static_cast<float>(columns), area.height / static_cast<float>(rows));
     for (int i = 0; i < guests; ++i) {
-        eng::Sprite* face = Picture::create(i < fed ? kGuestFedPicture : kGuestMissedPicture);
+        eng::Sprite* face = eng::Sprite::createWithSpriteFrame((i < fed ? fedFace : missedFace)->displayFrame());
+        if (!face) return;
+        face->setName(kGuestFace);
         const eng::Size size = face->getContentSize();
         if (size.width > 0) face->setScale(cell * kFaceFill / size.width);
         const int row = i / columns;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
 #include "engine/scene/LabelTTF.h"
@@ -92,16 +92,21 @@ TEST_F(PBaseJourneyEndTest, GuestsShowAsFacesFedInColourMissedInGrey) {
         TearDown();
         SetUp();
         ASSERT_NE(endJourney(0, c.guests, c.fed), nullptr);
-        eng::Texture2D* fedFace = eng::TextureCache::getInstance()->addImage("food/popup/guestFed.png");
-        eng::Texture2D* missedFace = eng::TextureCache::getInstance()->addImage("food/popup/guestMissed.png");
         eng::Node* box = dialog->getSubNodeByKey("guestFaces");
         ASSERT_NE(box, nullptr);
-        ASSERT_EQ(static_cast<int>(box->getChildrenCount()), c.guests);
+        std::vector<eng::Sprite*> faces;
+        for (eng::Node* child : box->getChildren()) {
+            if (child->getName() == "guestFace") faces.push_back(dynamic_cast<eng::Sprite*>(child));
+        }
+        ASSERT_EQ(static_cast<int>(faces.size()), c.guests);
+        const eng::Texture2D* sheet = dynamic_cast<eng::Sprite*>(dialog->getSubNodeByKey("guestFed"))->getTexture();
+        const eng::Rect fedRect = dynamic_cast<eng::Sprite*>(dialog->getSubNodeByKey("guestFed"))->getTextureRect();
         std::set<float> rows;
         for (int i = 0; i < c.guests; ++i) {
-            auto* face = dynamic_cast<eng::Sprite*>(box->getChildren()[static_cast<size_t>(i)]);
+            const eng::Sprite* face = faces[static_cast<size_t>(i)];
             ASSERT_NE(face, nullptr);
-            EXPECT_EQ(face->getTexture(), i < c.fed ? fedFace : missedFace) << i;
+            EXPECT_EQ(face->getTexture(), sheet) << "drawn from the dialog's sheet";
+            EXPECT_EQ(face->getTextureRect() == fedRect, i < c.fed) << i;
             const eng::Rect r = face->boundingBox();
             EXPECT_GE(r.getMinX(), 0.f);
             EXPECT_LE(r.getMaxX(), box->getContentSize().width);

@@ -73,8 +73,10 @@ def end_layout():
         *[L.image(f"start00{i + 1}", END_DIR + "star.png", x, y, z=2, visible=False)
           for i, (x, y) in enumerate(STARS)],
         L.label("lblGuests", "0 / 4", FIGURE_X, 215, 40, anchor=(0.0, 0.5), z=2),
-        # The box the station fills with one face per guest, beside the figure.
-        L.panel("guestFaces", *GUEST_FACES[2:], x=GUEST_FACES[0], y=GUEST_FACES[1], z=2),
+        # The box the station fills with one face per guest, beside the figure, copied from
+        # the two hidden faces in it (so they come with the dialog's sheet).
+        L.panel("guestFaces", *GUEST_FACES[2:], x=GUEST_FACES[0], y=GUEST_FACES[1], z=2, children=[
+            L.image(name, f"{END_DIR}{name}.png", 0, 0, visible=False) for name in ("guestFed", "guestMissed")]),
         L.label("lblGolds", "0", FIGURE_X, 140, 40, anchor=(0.0, 0.5), z=2),
         L.button("buttonOK", "button/ok.png", "button/ok_selected.png", w / 2, 56, z=3),
         L.button("buttonStore", "button/store.png", "button/store_selected.png", w - 120, 56, z=3),
