@@ -34,16 +34,37 @@ const char* levelName(LogLevel level) {
     return "?";
 }
 
+// Copies `text` into `out`, control characters and DEL as \xNN; truncates to fit.
+void escapeControls(const char* text, char* out, size_t size) {
+    static const char kHex[] = "0123456789abcdef";
+    size_t used = 0;
+    for (const char* c = text; *c && used + 1 < size; ++c) {
+        auto byte = static_cast<unsigned char>(*c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out[used++] = *c;
+            continue;
+        }
+        if (used + 5 > size) break;
+        out[used++] = '\\';
+        out[used++] = 'x';
+        out[used++] = kHex[byte >> 4];
+        out[used++] = kHex[byte & 15];
+    }
+    out[used] = '\0';
+}
+
 }  // namespace
 
 void log(LogLevel level, const char* tag, const char* format, ...) {
     LogSink sink = g_sink.load();
     if (!sink && level < g_threshold.load()) return;
-    char message[1024];
+    char formatted[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(message, sizeof message, format, args);
+    std::vsnprintf(formatted, sizeof formatted, format, args);
     va_end(args);
+    char message[sizeof formatted * 4];
+    escapeControls(formatted, message, sizeof message);
     if (sink) {
         sink(level, tag, message);
         return;

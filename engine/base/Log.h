@@ -4,7 +4,9 @@ namespace eng {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Silent = 4 };
 
-// One line to stderr: "[level] tag: message". Lines below the threshold are dropped.
+// One line to stderr: "[level] tag: message". Lines below the threshold are dropped. Control
+// characters in the message (names and text read from files among them) are written as \xNN,
+// so a damaged file can neither break the line nor reach the terminal.
 void log(LogLevel level, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 void setLogThreshold(LogLevel level);
