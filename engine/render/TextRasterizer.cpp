@@ -36,7 +36,12 @@ struct FontStore {
         library = nullptr;
     }
     void report(const std::string& name, const char* what) {
-        if (reported.insert(name).second) ENG_LOGE(kTag, "%s (%s)", what, name.c_str());
+        if (!reported.insert(name).second) return;
+        if (name.empty()) {
+            ENG_LOGE(kTag, "%s", what);
+        } else {
+            ENG_LOGE(kTag, "%s (%s)", what, name.c_str());
+        }
     }
 };
 
@@ -70,11 +75,22 @@ std::string fontconfigMatch(const std::string& family) {
     return file;
 }
 
+// Fontconfig answers any font for a name it lacks; only a system without fonts answers none.
+bool systemHasFonts() {
+    FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
+    return fonts && fonts->nfont > 0;
+}
+
 FT_Face faceFor(const std::string& fontName) {
     FontStore& fonts = store();
     std::string file = TextRasterizer::resolveFont(fontName);
     if (file.empty()) {
-        fonts.report(fontName, "cannot find font");
+        // Said once for the whole run, whichever names are asked for afterwards.
+        if (!isFontFile(fontName) && !systemHasFonts()) {
+            fonts.report("", "no font on this system: labels show no text");
+        } else {
+            fonts.report(fontName, "cannot find font");
+        }
         return nullptr;
     }
     auto found = fonts.faces.find(file);

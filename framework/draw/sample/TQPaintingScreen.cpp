@@ -104,8 +104,8 @@ void TQPaintingScreen::addButton(const char* name, const char* text, const eng::
     box->setName(name);
     box->setPosition(rect.origin);
     m_board->addChild(box);
-    if (*text) {
-        eng::LabelTTF* label = eng::LabelTTF::create(text, "Arial", 24);
+    // Without a font the button stays a bare box (the rasterizer has said why).
+    if (eng::LabelTTF* label = *text ? eng::LabelTTF::create(text, "Arial", 24) : nullptr) {
         label->setColor({60, 40, 30});
         label->setPosition(rect.size.width / 2, rect.size.height / 2);
         box->addChild(label);
