@@ -28,6 +28,7 @@
 #include "game/core/LearnStep.h"
 
 namespace eng {
+class Action;
 class Touch;
 }
 class Gold;
@@ -289,6 +290,12 @@ protected:
     Gold* goldView = nullptr;
     TQLayer* windowBg = nullptr;
     TQLayer* windowBgNext = nullptr;
+    struct LandscapePasses {
+        TQLayer* copy = nullptr;
+        eng::Action* cross = nullptr;  // the whole width, then the other copy's turn (retained)
+        eng::Action* leave = nullptr;  // the window's width, then hidden (retained)
+    };
+    LandscapePasses landscapePasses[2];
     Model* siteModels[kSeatCount] = {};
     TQLayerJson* endDialogJson = nullptr;
     ZVModalDialog* endDialog = nullptr;
@@ -309,7 +316,13 @@ private:
     void startLandscape();
     // Width of the landscape as drawn.
     float landscapeWidth() const;
-    void scrollLandscape(TQLayer* copy, float distance, bool thenNext);
+    // A pass scrolling `copy` left by `distance`, then handing over to the other copy or hiding.
+    eng::Action* landscapePass(float distance, bool thenNext);
+    // Each copy's two passes, made when the landscape starts so the end of a scroll allocates
+    // nothing; a copy runs one at a time and only once the other has ended or been stopped.
+    void holdLandscapePasses(float window, float width);
+    void releaseLandscapePasses();
+    void runLandscapePass(TQLayer* copy, bool thenNext);
     void throwIntoTrash(eng::Node* node, bool removeFlag, eng::Node* can);
     void setTrashOpen(bool open);
     bool hasVisibleCustomer() const;

@@ -38,30 +38,56 @@ void PBase::startLandscape() {
         copy->setPosition(topLeft);
         copy->setVisible(copy == windowBg);
     }
+    holdLandscapePasses(window.width, landscapeWidth());
     // A landscape narrower than the window waits out its first pass.
-    scrollLandscape(windowBg, std::max(0.f, landscapeWidth() - window.width), true);
+    if (windowBg) windowBg->runAction(landscapePass(std::max(0.f, landscapeWidth() - window.width), true));
 }
 
 float PBase::landscapeWidth() const {
     return windowBg ? windowBg->getContentSize().width * windowBg->getScaleX() : 0.f;
 }
 
-void PBase::scrollLandscape(TQLayer* copy, float distance, bool thenNext) {
+eng::Action* PBase::landscapePass(float distance, bool thenNext) {
     eng::FiniteTimeAction* move = eng::MoveBy::create(distance / kScrollSpeed, {-distance, 0});
-    eng::FiniteTimeAction* after = thenNext ? static_cast<eng::FiniteTimeAction*>(eng::CallFunc::create(
-                                                  this, callfunc_selector(PBase::onWindowBgScrollEnded)))
+    // Not retaining the station: the passes it holds would hold it. Its destructor stops them.
+    eng::FiniteTimeAction* after = thenNext ? static_cast<eng::FiniteTimeAction*>(
+                                                  eng::CallFunc::create([this] { onWindowBgScrollEnded(); }))
                                             : eng::Hide::create();
-    copy->runAction(eng::Sequence::create({move, after}));
+    return eng::Sequence::create({move, after});
+}
+
+void PBase::holdLandscapePasses(float window, float width) {
+    releaseLandscapePasses();
+    TQLayer* copies[] = {windowBg, windowBgNext};
+    for (int i = 0; i < 2; ++i) {
+        landscapePasses[i] = {copies[i], landscapePass(width, true), landscapePass(window, false)};
+        landscapePasses[i].cross->retain();
+        landscapePasses[i].leave->retain();
+    }
+}
+
+void PBase::releaseLandscapePasses() {
+    for (LandscapePasses& passes : landscapePasses) {
+        if (passes.copy) passes.copy->stopAllActions();
+        if (passes.cross) passes.cross->release();
+        if (passes.leave) passes.leave->release();
+        passes = {};
+    }
+}
+
+void PBase::runLandscapePass(TQLayer* copy, bool thenNext) {
+    for (const LandscapePasses& passes : landscapePasses) {
+        if (passes.copy == copy) copy->runAction(thenNext ? passes.cross : passes.leave);
+    }
 }
 
 void PBase::onWindowBgScrollEnded() {
     if (!windowBg || !windowBgNext) return;
-    const float window = eng::Director::getInstance()->getWinSize().width;
     const float width = landscapeWidth();
-    scrollLandscape(windowBg, window, false);
+    runLandscapePass(windowBg, false);
     windowBgNext->stopAllActions();
     windowBgNext->setPositionX(windowBg->getPositionX() + width - kOverlap);
     windowBgNext->setVisible(true);
-    scrollLandscape(windowBgNext, width, true);
+    runLandscapePass(windowBgNext, true);
     std::swap(windowBg, windowBgNext);
 }

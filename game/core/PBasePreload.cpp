@@ -33,4 +33,5 @@ void PBase::preloadPictures() {
 
 PBase::~PBase() {
     for (eng::Ref* ref : m_preloaded) ref->release();
+    releaseLandscapePasses();
 }

@@ -61,6 +61,25 @@ TEST_F(PBaseToolsTest, LandscapeScrollsAt30PointsPerSecond) {
     EXPECT_NEAR(next->getPositionX(), first->getPositionX() + width - 1.f, 0.5f);
 }
 
+// Each copy's passes are made once and run again at every turn: the turns keep coming, the
+// copies stay edge to edge and the one that left the window hides.
+TEST_F(PBaseToolsTest, LandscapeCopiesKeepTakingTurns) {
+    enterStation(false);
+    const float width = station->getWindowBg()->getContentSize().width;
+    stepSeconds((width - 1024) / 30.f + 0.05f);
+    for (int turn = 0; turn < 3; ++turn) {
+        TQLayer* crossing = station->getWindowBg();
+        TQLayer* leaving = station->getWindowBgNext();
+        stepSeconds(1024 / 30.f + 0.1f);
+        EXPECT_FALSE(leaving->isVisible()) << "turn " << turn;
+        EXPECT_TRUE(crossing->isVisible()) << "turn " << turn;
+        stepSeconds((width - 1024) / 30.f - 0.1f);
+        EXPECT_EQ(station->getWindowBg(), leaving) << "turn " << turn;
+        EXPECT_TRUE(leaving->isVisible()) << "turn " << turn;
+        EXPECT_NEAR(leaving->getPositionX(), crossing->getPositionX() + width - 1.f, 0.5f) << "turn " << turn;
+    }
+}
+
 TEST_F(PBaseToolsTest, NarrowLandscapeWaitsOutItsFirstPass) {
     shadowLayout("food/BG.json",
                  R"({"widgetTree": {"classname": "Panel", "options": {"classname": "Panel", "width": 600,
