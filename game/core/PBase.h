@@ -316,10 +316,10 @@ private:
     void startLandscape();
     // Width of the landscape as drawn.
     float landscapeWidth() const;
-    // A pass scrolling `copy` left by `distance`, then handing over to the other copy or hiding.
+    // A pass scrolling left by `distance`, then handing over to the other copy or hiding.
     eng::Action* landscapePass(float distance, bool thenNext);
-    // Each copy's two passes, made when the landscape starts so the end of a scroll allocates
-    // nothing; a copy runs one at a time and only once the other has ended or been stopped.
+    // Each copy's two passes, made when the landscape starts so the end of a scroll makes no
+    // actions; a copy runs one at a time and only once the other has ended or been stopped.
     void holdLandscapePasses(float window, float width);
     void releaseLandscapePasses();
     void runLandscapePass(TQLayer* copy, bool thenNext);
