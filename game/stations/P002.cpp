@@ -105,7 +105,7 @@ void P002::addLearnSteps() {
     const eng::Vec2 ice = iceButton->getPosition();
     const eng::Vec2 press = juiceButton->getPosition();
     setLearnSteps({
-        {fruit, inHopper(), fruit, 0.6f, 1.1f},
+        {fruit, inHopper(), fruit, 0.6f, 0.6f},
         {glass, underSpout(), glass, 1.f, 0.9f},
         {ice, ice, ice, 0.4f, 0.5f},
         {press, press, press, 0.4f, 0.5f},

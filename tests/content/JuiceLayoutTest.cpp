@@ -85,7 +85,7 @@ TEST_F(JuiceLayout, ToolsAndTutorialWindowsLieInsideTheFourByThreeView) {
     const struct {
         const char* tool;
         float scaleX, scaleY;
-    } steps[] = {{"fruit001", 0.6f, 1.1f},
+    } steps[] = {{"fruit001", 0.6f, 0.6f},
                  {"glass003", 1.f, 0.9f},
                  {"juicerButton001", 0.4f, 0.5f},
                  {"juicerButton002", 0.4f, 0.5f}};

@@ -33,7 +33,7 @@ protected:
 TEST_F(P002TutorialTest, TheFiveStepsFollowThePlayAndTheLearnerWantsALargeOrangeWithIce) {
     SCOPED_TRACE("step 1: the orange into the hopper");
     TouchDriver::stepSeconds(0.4f);
-    expectWindow(fruitAt(1), 0.6f, 1.1f);
+    expectWindow(fruitAt(1), 0.6f, 0.6f);
     glassIn(3);
     EXPECT_EQ(station->getGlassUnderSpout(), nullptr) << "the mask keeps the glasses out of reach";
     fruitIn(1);
@@ -83,7 +83,7 @@ TEST_F(P002TutorialTest, AGlassWithoutIceStartsTheTutorialAgainAtTheFruit) {
     EXPECT_EQ(station->getLearnModeStep(), 1);
     EXPECT_EQ(station->getFinishedGlass(), nullptr) << "the learner kept the wrong glass";
     TouchDriver::stepSeconds(1.f);
-    expectWindow(fruitAt(1), 0.6f, 1.1f);
+    expectWindow(fruitAt(1), 0.6f, 0.6f);
 }
 
 }  // namespace
