@@ -106,6 +106,8 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         } else if (arg == "--shot") {
             if (!needsValue()) return false;
             options.shot = value;
+        } else if (arg == "--audit-targets") {
+            options.auditTargets = true;
         } else if (arg == "--dump") {
             options.dump = true;
         } else if (arg == "--stats") {
@@ -135,6 +137,10 @@ bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& 
         error = "--dump lists the names of a --layout";
         return false;
     }
+    if (options.auditTargets && !options.headless) {
+        error = "--audit-targets runs headless";
+        return false;
+    }
     if (!options.animation.empty() && options.layout.empty()) {
         error = "--animation plays a timeline of a --layout";
         return false;
@@ -150,7 +156,7 @@ const char* hostUsage() {
     return "usage: yumbly [--headless] [--scene NAME] [--script FILE] [--frames N] [--monkey N] [--seed S]\n"
            "              [--monkey-stay] [--start-time YYYY-MM-DDTHH:MM:SS] [--size WIDTHxHEIGHT]\n"
            "              [--set KEY=VALUE ...] [--layout FILE [--animation NAME|all] [--dump]] [--shot OUT.png]\n"
-           "              [--draw-every N] [--stats] [--strict]\n"
+           "              [--draw-every N] [--stats] [--strict] [--audit-targets]\n"
            "Without --headless the game opens a window when a display is available.\n"
            "Scripted, monkey and counted runs use a manual clock (1/60 s per frame) and a fixed seed.\n"
            "--layout shows one layout document or plist node tree alone (--dump lists its names and\n"
@@ -162,7 +168,9 @@ const char* hostUsage() {
            "--monkey-stay takes the monkey back to the --scene whenever it has left it.\n"
            "--stats prints each headless frame's draw calls, culled quads and CPU times, then a summary.\n"
            "Driven runs end by printing how many errors and warnings were logged from the start;\n"
-           "--strict makes any logged error fail the run (exit code 1).\n";
+           "--strict makes any logged error fail the run (exit code 1).\n"
+           "--audit-targets lists every touch target of the --scene (else of every scene) at 4:3 and\n"
+           "16:9 with its size, nearest neighbour and flags; any flag fails the run (exit code 1).\n";
 }
 
 }  // namespace host

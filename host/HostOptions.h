@@ -30,13 +30,14 @@ struct HostOptions {
     bool dump = false;   // list the layout's registered names
     bool stats = false;  // headless: print what every frame cost, and a summary
     bool strict = false; // a driven run that logged any error fails
+    bool auditTargets = false;  // list and check the touch targets of the --scene, or of every scene
     int drawEvery = -1;  // headless driven runs draw every Nth frame besides what they look at; -1: default
     // Settings written into the store before the game starts (--set KEY=VALUE), in the given order.
     std::vector<std::pair<std::string, std::string>> settings;
     bool help = false;
 
     // A scripted, monkey or counted run: manual clock, fixed seed, ends by itself.
-    bool isDriven() const { return !script.empty() || monkeyEvents > 0 || frames >= 0; }
+    bool isDriven() const { return !script.empty() || monkeyEvents > 0 || frames >= 0 || auditTargets; }
 };
 
 // Parses the command line; false with `error` set (one line) when it cannot be understood.

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/SceneRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/HostOptions.h"
@@ -13,6 +14,7 @@
 #include "host/scripted/NodeQuery.h"
 #include "host/scripted/Script.h"
 #include "host/scripted/ScriptRunner.h"
+#include "host/scripted/TargetAudit.h"
 
 namespace host {
 
@@ -47,6 +49,11 @@ int playDriven(GameSession& session, const HostOptions& options, const LogWatch&
             return 1;
         }
         std::printf("yumbly: script %s passed (%zu steps)\n", options.script.c_str(), steps.size());
+    }
+    if (options.auditTargets) {
+        const std::vector<std::string> scenes =
+            options.scene.empty() ? SceneRegistry::names() : std::vector<std::string>{options.scene};
+        if (TargetAudit::run(session, runner, scenes) > 0) return 1;
     }
     if (options.monkeyEvents > 0) {
         const int errorsBefore = watch.errors(), warningsBefore = watch.warnings();

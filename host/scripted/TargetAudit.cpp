@@ -1,0 +1,172 @@
+#include "host/scripted/TargetAudit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/SceneRegistry.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "framework/node/TQBase.h"
+#include "framework/node/TQScrollLayer.h"
+#include "host/scripted/NodeQuery.h"
+#include "uikit/ZVModalDialog.h"
+#include "host/scripted/ScriptRunner.h"
+#include "host/session/GameSession.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kSettleFrames = 240;  // customers seated and their orders shown, a tutorial begun
+struct Screen {
+    const char* name;
+    int width, height;
+};
+constexpr Screen kScreens[] = {{"4:3", 1024, 768}, {"16:9", 1920, 1080}};
+
+eng::Rect worldBox(eng::Node* node, const eng::Rect& local) {
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const eng::Vec2& corner : {eng::Vec2{local.getMinX(), local.getMinY()}, eng::Vec2{local.getMaxX(), local.getMinY()},
+                                    eng::Vec2{local.getMinX(), local.getMaxY()}, eng::Vec2{local.getMaxX(), local.getMaxY()}}) {
+        const eng::Vec2 p = node->convertToWorldSpace(corner);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+std::string nameOf(const eng::Node& node) {
+    return node.getName().empty() ? NodeQuery::className(node) : node.getName();
+}
+
+// What a touch hits: the customised rectangle where there is one, else the content.
+eng::Rect hitBox(eng::Node* node, const TQBase& base) {
+    if (base.hasCustomizeTouchRect()) {
+        return base.isCustomizeTouchRectInNodeSpace() ? worldBox(node, base.getCustomizeTouchRect())
+                                                      : base.getCustomizeTouchRect();
+    }
+    const eng::Size size = node->getContentSize();
+    return worldBox(node, {0, 0, size.width, size.height});
+}
+
+bool inside(const eng::Rect& box, const eng::Rect& visible) {
+    constexpr float kSlack = 0.5f;  // rounding of the fit
+    return box.getMinX() >= visible.getMinX() - kSlack && box.getMinY() >= visible.getMinY() - kSlack &&
+           box.getMaxX() <= visible.getMaxX() + kSlack && box.getMaxY() <= visible.getMaxY() + kSlack;
+}
+
+// `clip`: the view of the innermost scroll container around the node; its content scrolled out
+// of view is not there to hit until a child scrolls it in.
+void gather(eng::Node* node, const eng::Rect* clip, std::vector<TargetAudit::Target>& out) {
+    if (!node->isVisible() || node->getDisplayedOpacity() == 0) return;
+    TQBase* base = TQBase::convertToTQBase(node);
+    const bool target = base && base->isEnabled() && (base->clickAble || base->moveAble);
+    const eng::Rect box = base ? hitBox(node, *base) : eng::Rect{};
+    if (target && (!clip || inside(box, *clip))) out.push_back({node, nameOf(*node), box, "", -1.f, ""});
+    eng::Rect view;
+    if (dynamic_cast<TQScrollLayer*>(node)) {
+        view = hitBox(node, *base);
+        clip = &view;
+    }
+    for (eng::Node* child : node->getChildren()) gather(child, clip, out);
+}
+
+// The last shown modal dialog in drawing order: it holds every touch, so only its targets count.
+eng::Node* topDialog(eng::Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    eng::Node* top = nullptr;
+    if (auto* dialog = dynamic_cast<ZVModalDialog*>(node); dialog && dialog->isShowing()) top = dialog;
+    for (eng::Node* child : node->getChildren()) {
+        if (eng::Node* inner = topDialog(child)) top = inner;
+    }
+    return top;
+}
+
+bool isAncestor(const eng::Node* ancestor, const eng::Node* node) {
+    for (const eng::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent()) {
+        if (n == ancestor) return true;
+    }
+    return false;
+}
+
+float gapBetween(const eng::Rect& a, const eng::Rect& b) {
+    const float dx = std::max({0.f, a.getMinX() - b.getMaxX(), b.getMinX() - a.getMaxX()});
+    const float dy = std::max({0.f, a.getMinY() - b.getMaxY(), b.getMinY() - a.getMaxY()});
+    return std::hypot(dx, dy);
+}
+
+
+void addFlag(std::string& flags, const char* flag) {
+    if (!flags.empty()) flags += ' ';
+    flags += flag;
+}
+
+// A box covering the whole visible area is a mask or backdrop catching stray touches (the
+// tutorial's, a dialog's), not a control to find.
+bool coversScreen(const eng::Rect& box, const eng::Rect& visible) {
+    return box.getMinX() <= visible.getMinX() && box.getMinY() <= visible.getMinY() &&
+           box.getMaxX() >= visible.getMaxX() && box.getMaxY() >= visible.getMaxY();
+}
+
+}  // namespace
+
+std::vector<TargetAudit::Target> TargetAudit::collect(eng::Node* root, const eng::Rect& visible) {
+    std::vector<Target> targets;
+    if (eng::Node* top = topDialog(root)) root = top;
+    if (root) gather(root, nullptr, targets);
+    std::erase_if(targets, [&](const Target& t) { return coversScreen(t.box, visible); });
+    for (Target& target : targets) {
+        for (const Target& other : targets) {
+            // A target inside another (a button on its panel) is the nearer one to hit, not a crowd.
+            if (&other == &target || isAncestor(other.node, target.node) || isAncestor(target.node, other.node)) {
+                continue;
+            }
+            const float gap = gapBetween(target.box, other.box);
+            if (target.gap < 0.f || gap < target.gap) {
+                target.gap = gap;
+                target.neighbour = other.name;
+            }
+        }
+        if (std::min(target.box.size.width, target.box.size.height) < kMinSide) addFlag(target.flags, "small");
+        if (target.gap >= 0.f && target.gap < kMinGap) addFlag(target.flags, "crowded");
+        if (!inside(target.box, visible)) addFlag(target.flags, "outside");
+    }
+    return targets;
+}
+
+int TargetAudit::run(GameSession& session, ScriptRunner& runner, const std::vector<std::string>& scenes) {
+    eng::Director* director = eng::Director::getInstance();
+    int flagged = 0;
+    for (const Screen& screen : kScreens) {
+        session.resizeSurface(screen.width, screen.height);
+        for (const std::string& name : scenes) {
+            eng::Scene* scene = SceneRegistry::create(name);
+            if (!scene) continue;
+            director->replaceScene(scene);
+            if (!runner.frames(kSettleFrames)) return flagged;
+            const eng::Rect visible{director->getVisibleOrigin(), director->getVisibleSize()};
+            const std::vector<Target> targets = collect(director->getRunningScene(), visible);
+            std::printf("audit %s %s\n", name.c_str(), screen.name);
+            for (const Target& t : targets) {
+                std::printf("  %-24s %4.0f x %-4.0f at (%4.0f, %4.0f)  nearest %-20s gap %5.1f  %s\n", t.name.c_str(),
+                            t.box.size.width, t.box.size.height, t.box.getMinX(), t.box.getMinY(),
+                            t.neighbour.empty() ? "-" : t.neighbour.c_str(), t.gap, t.flags.c_str());
+            }
+            // One line per flag to grep for, written whole between the log's lines.
+            for (const Target& t : targets) {
+                if (t.flags.empty()) continue;
+                ++flagged;
+                std::printf("flag %s %s %s %s\n", name.c_str(), screen.name, t.name.c_str(), t.flags.c_str());
+            }
+            std::fflush(stdout);
+        }
+    }
+    std::printf("audit: %d flagged targets\n", flagged);
+    return flagged;
+}
+
+}  // namespace host
