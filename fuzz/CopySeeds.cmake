@@ -1,0 +1,17 @@
+# cmake -DRESOURCES=<Resources folder> -DSEEDS=<folder> -DPATTERNS=<globs, ';'-separated> -P CopySeeds.cmake
+# Copies every file below RESOURCES matching one of PATTERNS into SEEDS, afresh on each run.
+file(REMOVE_RECURSE ${SEEDS})
+file(MAKE_DIRECTORY ${SEEDS})
+set(files)
+foreach(pattern ${PATTERNS})
+  file(GLOB_RECURSE matched ${RESOURCES}/${pattern})
+  list(APPEND files ${matched})
+endforeach()
+set(index 0)
+foreach(seed ${files})
+  get_filename_component(name ${seed} NAME)
+  file(COPY_FILE ${seed} ${SEEDS}/${index}-${name})
+  math(EXPR index "${index} + 1")
+endforeach()
+list(LENGTH files count)
+message(STATUS "fuzz seeds: ${count} files matching ${PATTERNS} below ${RESOURCES}")
