@@ -230,9 +230,15 @@ TILT = 215                         # degrees clockwise, from upright to pouring
 def draw_bottle(ctx, w, h, sauce):
     colour = SAUCES[sauce]
     cx = w / 2
-    D.sticker(ctx, D.polygon([(cx - 5, 6), (cx + 5, 6), (cx + 14, 34), (cx - 14, 34)]), D.lighter(colour, 0.1), 3.5)
-    D.sticker(ctx, D.rounded_rect(cx - 22, 28, 44, 16, 6), P.WHITE, 3.5)
+    nozzle = D.polygon([(cx - 5, 6), (cx + 5, 6), (cx + 14, 34), (cx - 14, 34)])
+    cap = D.rounded_rect(cx - 22, 28, 44, 16, 6)
     body = D.rounded_rect(8, 42, w - 16, h - 48, 26)
+    # A white rim outside the dark line, so the brown bottle stands out from a brown customer
+    # behind it as well as the light ones do.
+    for shape, rim in ((nozzle, 6.0), (cap, 6.0), (body, 7.0)):
+        D.sticker(ctx, shape, P.WHITE, rim, line=P.WHITE)
+    D.sticker(ctx, nozzle, D.lighter(colour, 0.1), 3.5)
+    D.sticker(ctx, cap, P.WHITE, 3.5)
     D.sticker(ctx, body, D.vgradient(42, h, D.lighter(colour, 0.25), D.darker(colour, 0.12)), 4.5)
     D.paint(ctx, D.ellipse(cx, 98, 27, 22), fill=P.WHITE, width=3)
     D.paint(ctx, D.heart(cx, 98, 26, 22), fill=colour if sauce != 4 else P.hex_colour("#f2d27a"), width=2.5)
