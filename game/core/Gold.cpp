@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kGoldKey = "gold";
 constexpr float kLabelFontSize = 38.f;
 constexpr float kLabelGap = 10.f;
-const eng::Rect kTouchRect(0, 0, 150, 45);  // node space
+// Node space: the picture and the number, reaching 30 below the coin so the box is 76 tall and
+// still over 56 points where the counter is drawn at 0.75 of its size.
+const eng::Rect kTouchRect(0, -30, 150, 76);
 
 }  // namespace
 

@@ -96,7 +96,7 @@ TEST_F(GoldTest, CounterIsSizedByItsPictureAndTouchedInItsRectangle) {
     EXPECT_EQ(counter->getAnchorPoint().x, 0.5f);
     EXPECT_TRUE(counter->hasCustomizeTouchRect());
     EXPECT_EQ(counter->getCustomizeTouchRect().size.width, 150);
-    EXPECT_EQ(counter->getCustomizeTouchRect().size.height, 45);
+    EXPECT_EQ(counter->getCustomizeTouchRect().size.height, 76);
     EXPECT_EQ(counter->getLabel()->getPositionX(), picture.width + 10);
     EXPECT_EQ(counter->getLabel()->getPositionY(), picture.height / 2);
 }
