@@ -36,14 +36,22 @@ int StationJourneyTest::brightness(const eng::Image* image, int x, int yFromTop)
     return c.r + c.g + c.b;
 }
 
-void StationJourneyTest::expectVeilWithWindow(const char* tutorialShot, const char* servedShot,
-                                              std::initializer_list<std::pair<int, int>> veiled,
-                                              std::pair<int, int> window) const {
+void StationJourneyTest::expectVeiled(const char* tutorialShot, const char* servedShot,
+                                      std::initializer_list<std::pair<int, int>> veiled) const {
     eng::Image* tutorial = shot(tutorialShot);
     eng::Image* served = shot(servedShot);
     ASSERT_TRUE(tutorial && served) << tutorialShot << ", " << servedShot;
     for (const auto& [x, y] : veiled)
         EXPECT_LT(brightness(tutorial, x, y), brightness(served, x, y) - 60) << "at " << x << ", " << y;
+}
+
+void StationJourneyTest::expectVeilWithWindow(const char* tutorialShot, const char* servedShot,
+                                              std::initializer_list<std::pair<int, int>> veiled,
+                                              std::pair<int, int> window) const {
+    expectVeiled(tutorialShot, servedShot, veiled);
+    eng::Image* tutorial = shot(tutorialShot);
+    eng::Image* served = shot(servedShot);
+    ASSERT_TRUE(tutorial && served);
     EXPECT_GE(brightness(tutorial, window.first, window.second),
               brightness(served, window.first, window.second) - 20)
         << "the window at " << window.first << ", " << window.second;

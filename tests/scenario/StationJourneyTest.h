@@ -25,7 +25,10 @@ protected:
     static int brightness(const eng::Image* image, int x, int yFromTop);
 
     // The tutorial's veil darkens every `veiled` point of `tutorialShot` against `servedShot` (the
-    // learner served, veil gone), and its window leaves `window` lit.
+    // learner served, veil gone).
+    void expectVeiled(const char* tutorialShot, const char* servedShot,
+                      std::initializer_list<std::pair<int, int>> veiled) const;
+    // As expectVeiled, and the tutorial's window leaves `window` lit.
     void expectVeilWithWindow(const char* tutorialShot, const char* servedShot,
                               std::initializer_list<std::pair<int, int>> veiled,
                               std::pair<int, int> window) const;

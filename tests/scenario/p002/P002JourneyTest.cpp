@@ -1,60 +1,25 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "engine/base/AutoreleasePool.h"
-#include "engine/render/Image.h"
-#include "tests/scenario/JourneyScript.h"
-#include "tests/scenario/ProgramRun.h"
-#include "tests/support/TempFolder.h"
+#include "tests/scenario/StationJourneyTest.h"
 
 namespace {
 
-class P002JourneyTest : public ::testing::Test {
+class P002JourneyTest : public StationJourneyTest {
 protected:
-    void TearDown() override { eng::AutoreleasePool::current().clear(); }
-
-    // Plays the journey from a fresh save with the carriage unlocked; screenshots go to SHOTS_DIR/<name>.
-    void play(const std::string& name, const std::string& size, float layoutScale) {
-        shots = std::string(SHOTS_DIR) + "/" + name;
-        std::filesystem::create_directories(shots);
-        const std::string text =
-            journeyScriptForLayoutScale(journeyScriptWithShotsIn(JOURNEY_SCRIPT, shots), layoutScale);
-        const std::string script = folder.write("journey.txt", text);
-        ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--size", size, "--scene", "P002",
-                                          "--set", "unlockFrenchJuice=true", "--script", script},
-                                         {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "journey.log");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-    }
-    eng::Image* shot(const char* name) const { return eng::Image::createWithImageFile(shots + "/" + name); }
-    static int brightness(const eng::Image* image, int x, int yFromTop) {
-        const eng::Color4B c = image->getPixel(x, yFromTop);
-        return c.r + c.g + c.b;
-    }
-
-    TempFolder folder;
-    std::string shots;
+    P002JourneyTest() : StationJourneyTest("P002", "unlockFrenchJuice=true") {}
 };
 
 TEST_F(P002JourneyTest, TutorialLearnerAndAWholeJourneyFromAFreshSave) {
     play("4x3", "1024x768", 1.f);
     // The veil darkens the carriage during the tutorial and is gone once the learner is served;
     // the window over the orange lets it show through.
-    eng::Image* tutorial = shot("1-tutorial-fruit.png");
-    eng::Image* served = shot("7-learner-cheers.png");
-    ASSERT_TRUE(tutorial && served);
-    for (const auto& [x, y] : {std::pair{60, 700}, std::pair{850, 768 - 120}, std::pair{980, 40}})
-        EXPECT_LT(brightness(tutorial, x, y), brightness(served, x, y) - 60) << "at " << x << ", " << y;
-    EXPECT_GE(brightness(tutorial, 250, 768 - 175), brightness(served, 250, 768 - 175) - 20);
+    expectVeilWithWindow("1-tutorial-fruit.png", "7-learner-cheers.png",
+                         {{60, 700}, {850, 768 - 120}, {980, 40}}, {250, 768 - 175});
 }
 
 // The same play where the layout is drawn at 0.75 of its size: every control, the tutorial's
 // windows and hands and the dialogs keep working inside the wide view.
 TEST_F(P002JourneyTest, TheSameJourneyOnASixteenByNineScreen) {
     play("16x9", "1920x1080", 0.75f);
-    eng::Image* juicing = shot("5-tutorial-juicing.png");
-    ASSERT_TRUE(juicing);
-    EXPECT_EQ(juicing->getWidth(), 1920);
+    expectShotWidth("5-tutorial-juicing.png", 1920);
 }
 
 }  // namespace

@@ -1,61 +1,25 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "engine/base/AutoreleasePool.h"
-#include "engine/render/Image.h"
-#include "tests/scenario/JourneyScript.h"
-#include "tests/scenario/ProgramRun.h"
-#include "tests/support/TempFolder.h"
+#include "tests/scenario/StationJourneyTest.h"
 
 namespace {
 
-class P004JourneyTest : public ::testing::Test {
+class P004JourneyTest : public StationJourneyTest {
 protected:
-    void TearDown() override { eng::AutoreleasePool::current().clear(); }
-
-    // Plays the journey from a fresh save with the carriage unlocked; screenshots go to SHOTS_DIR/<name>.
-    void play(const std::string& name, const std::string& size, float layoutScale) {
-        shots = std::string(SHOTS_DIR) + "/" + name;
-        std::filesystem::create_directories(shots);
-        const std::string text =
-            journeyScriptForLayoutScale(journeyScriptWithShotsIn(JOURNEY_SCRIPT, shots), layoutScale);
-        const std::string script = folder.write("journey.txt", text);
-        ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--size", size, "--scene", "P004",
-                                          "--set", "unlockIceCream=true", "--script", script},
-                                         {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "journey.log");
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-    }
-    eng::Image* shot(const char* name) const { return eng::Image::createWithImageFile(shots + "/" + name); }
-    static int brightness(const eng::Image* image, int x, int yFromTop) {
-        const eng::Color4B c = image->getPixel(x, yFromTop);
-        return c.r + c.g + c.b;
-    }
-
-    TempFolder folder;
-    std::string shots;
+    P004JourneyTest() : StationJourneyTest("P004", "unlockIceCream=true") {}
 };
 
 TEST_F(P004JourneyTest, TutorialLearnerAndAWholeJourneyFromAFreshSave) {
     play("4x3", "1024x768", 1.f);
     // The veil darkens the carriage during the tutorial and is gone once the learner is served;
-    // the window over the small cones lets them show through.
-    eng::Image* tutorial = shot("1-tutorial-cone.png");
-    eng::Image* served = shot("6-learner-cheers.png");
-    ASSERT_TRUE(tutorial && served);
-    for (const auto& [x, y] : {std::pair{60, 700}, std::pair{850, 768 - 120}, std::pair{980, 40}})
-        EXPECT_LT(brightness(tutorial, x, y), brightness(served, x, y) - 60) << "at " << x << ", " << y;
-    EXPECT_GE(brightness(tutorial, 640, 768 - 180),
-              brightness(served, 640, 768 - 180) - 20);  // beside the hand
+    // the window over the small cones lets them show through (beside the hand).
+    expectVeilWithWindow("1-tutorial-cone.png", "6-learner-cheers.png",
+                         {{60, 700}, {850, 768 - 120}, {980, 40}}, {640, 768 - 180});
 }
 
 // The same play where the layout is drawn at 0.75 of its size: every control, the tutorial's
 // windows and hands and the dialogs keep working inside the wide view.
 TEST_F(P004JourneyTest, TheSameJourneyOnASixteenByNineScreen) {
     play("16x9", "1920x1080", 0.75f);
-    eng::Image* sprinkling = shot("4-tutorial-sprinkling.png");
-    ASSERT_TRUE(sprinkling);
-    EXPECT_EQ(sprinkling->getWidth(), 1920);
+    expectShotWidth("4-tutorial-sprinkling.png", 1920);
 }
 
 }  // namespace
