@@ -4,17 +4,15 @@
 // lift and drop its tools the way a player does (holding a moment before moving, so the lift
 // animations of net and bottles are over).
 
-#include "engine/platform/UserDefault.h"
-#include "engine/scene/FramePresenter.h"
 #include "engine/scene/LabelTTF.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
 #include "game/stations/P001.h"
-#include "tests/game/core/support/CoreFixture.h"
+#include "tests/game/stations/support/StationFixture.h"
 
 namespace yumbly::test {
 
-class P001Fixture : public CoreFixture {
+class P001Fixture : public StationFixture<P001, 1> {
 protected:
     // Where things are in the layout (layout space is the window at this frame size).
     static constexpr eng::Vec2 kBasket{560, 150};
@@ -22,34 +20,11 @@ protected:
     static constexpr eng::Vec2 kNetHandle{807, 330};
     static constexpr eng::Vec2 kDish{560, 285};
 
-    void SetUp() override {
-        CoreFixture::SetUp();
-        // Play logic only: frames skip drawing, which keeps the many seconds of play quick.
-        eng::FramePresenter::uninstall();
-        eng::UserDefault::getInstance()->setBoolForKey("learn1", learnMode());
-        station = P001::create();
-        ASSERT_NE(station, nullptr);
-        scene()->addChild(station);
-        TouchDriver::stepFrames(1);
-    }
-
-    virtual bool learnMode() const { return false; }
-
     eng::Node* node(const char* name) const { return station->getSceneJson()->getSubNodeByKey(name); }
     TQSprite* sauce(int n) const {
         return station->getSceneJson()->getSubSpriteByKey(std::string("sauce00") + std::to_string(n));
     }
 
-    // A finger that comes down, waits, moves in a few steps and lifts.
-    void carry(const eng::Vec2& from, const eng::Vec2& to) {
-        touches.down(from);
-        TouchDriver::stepSeconds(0.2f);
-        for (int i = 1; i <= 4; ++i) {
-            touches.move(from + (to - from) * (static_cast<float>(i) / 4.f));
-            TouchDriver::stepFrames(1);
-        }
-        touches.up();
-    }
     // One drumstick from the basket into the net, landed.
     void addDrumstick() {
         carry(kBasket, kNetDrop);
@@ -75,8 +50,6 @@ protected:
         TouchDriver::stepSeconds(1.6f);
     }
     std::string countText() const { return station->getCountLabel()->getString(); }
-
-    P001* station = nullptr;
 };
 
 }  // namespace yumbly::test

@@ -3,18 +3,15 @@
 // The ice cream station from the real content on a fresh save, with fingers that pull cones,
 // spoon scoops, shake toppings and carry cones the way a player does.
 
-#include "app/Common.h"
-#include "engine/platform/UserDefault.h"
-#include "engine/scene/FramePresenter.h"
 #include "framework/layout/TQLayerJson.h"
 #include "game/core/Model.h"
 #include "game/stations/P004.h"
 #include "game/stations/P004EggRoll.h"
-#include "tests/game/core/support/CoreFixture.h"
+#include "tests/game/stations/support/StationFixture.h"
 
 namespace yumbly::test {
 
-class P004Fixture : public CoreFixture {
+class P004Fixture : public StationFixture<P004, 4> {
 protected:
     // Where things are in the layout (layout space is the window at this frame size).
     static eng::Vec2 holderAt(int size) { return {690.f + 120.f * static_cast<float>(size - 1), 170.f}; }
@@ -28,30 +25,6 @@ protected:
     static eng::Vec2 shakerFingerFor(const eng::Vec2& over) { return over + eng::Vec2{-33.f, 58.f}; }
     static constexpr eng::Vec2 kOverCan{95, 160};
 
-    void SetUp() override {
-        CoreFixture::SetUp();
-        eng::FramePresenter::uninstall();  // play logic only
-        eng::UserDefault::getInstance()->setBoolForKey("learn4", learnMode());
-        // The carriage opens under its lock on a fresh save: these tests play it unlocked.
-        eng::UserDefault::getInstance()->setBoolForKey(Common::getLockFlagKey(Common::getTrainLockKey(4)),
-                                                       true);
-        station = P004::create();
-        ASSERT_NE(station, nullptr);
-        scene()->addChild(station);
-        TouchDriver::stepFrames(1);
-    }
-
-    virtual bool learnMode() const { return false; }
-
-    void carry(const eng::Vec2& from, const eng::Vec2& to) {
-        touches.down(from);
-        TouchDriver::stepSeconds(0.2f);
-        for (int i = 1; i <= 4; ++i) {
-            touches.move(from + (to - from) * (static_cast<float>(i) / 4.f));
-            TouchDriver::stepFrames(1);
-        }
-        touches.up();
-    }
     P004EggRoll* placeCone(int size) {
         carry(holderAt(size), counterFor(size));
         TouchDriver::stepSeconds(1.f);
@@ -79,8 +52,6 @@ protected:
             count += dynamic_cast<P004EggRoll*>(child) != nullptr ? 1 : 0;
         return count;
     }
-
-    P004* station = nullptr;
 };
 
 }  // namespace yumbly::test

@@ -3,18 +3,15 @@
 // The hot dog station from the real content on a fresh save, with fingers that carry buns,
 // sausages, bottles and the plate the way a player does (holding a moment before moving).
 
-#include "app/Common.h"
-#include "engine/platform/UserDefault.h"
-#include "engine/scene/FramePresenter.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
 #include "game/stations/P005.h"
-#include "tests/game/core/support/CoreFixture.h"
+#include "tests/game/stations/support/StationFixture.h"
 
 namespace yumbly::test {
 
-class P005Fixture : public CoreFixture {
+class P005Fixture : public StationFixture<P005, 5> {
 protected:
     // Where things are in the layout (layout space is the window at this frame size).
     static constexpr eng::Vec2 kBreads{640, 150};
@@ -25,35 +22,9 @@ protected:
     static constexpr eng::Vec2 kOverPlate{640, 320};
     static constexpr eng::Vec2 kOverCan{95, 160};
 
-    void SetUp() override {
-        CoreFixture::SetUp();
-        eng::FramePresenter::uninstall();  // play logic only
-        eng::UserDefault::getInstance()->setBoolForKey("learn5", learnMode());
-        // The carriage opens under its lock on a fresh save: these tests play it unlocked.
-        eng::UserDefault::getInstance()->setBoolForKey(Common::getLockFlagKey(Common::getTrainLockKey(5)), true);
-        beforeStation();
-        station = P005::create();
-        ASSERT_NE(station, nullptr);
-        scene()->addChild(station);
-        TouchDriver::stepFrames(1);
-    }
-
-    virtual bool learnMode() const { return false; }
-    // Runs before the station is made (for content of a test's own on the first search path).
-    virtual void beforeStation() {}
-
     eng::Node* node(const char* name) const { return station->getSceneJson()->getSubNodeByKey(name); }
     eng::Vec2 bottleAt(int sauce) const { return station->getSauceBottle(sauce)->getSavedPosition(); }
 
-    void carry(const eng::Vec2& from, const eng::Vec2& to) {
-        touches.down(from);
-        TouchDriver::stepSeconds(0.2f);
-        for (int i = 1; i <= 4; ++i) {
-            touches.move(from + (to - from) * (static_cast<float>(i) / 4.f));
-            TouchDriver::stepFrames(1);
-        }
-        touches.up();
-    }
     void addBread() {
         carry(kBreads, kDish);
         TouchDriver::stepSeconds(0.3f);
@@ -85,8 +56,6 @@ protected:
             count += dynamic_cast<eng::ParticleSystem*>(child) != nullptr ? 1 : 0;
         return count;
     }
-
-    P005* station = nullptr;
 };
 
 }  // namespace yumbly::test

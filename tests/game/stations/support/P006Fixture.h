@@ -3,17 +3,14 @@
 // The popcorn station from the real content on a fresh save, with fingers that carry buckets and
 // scoops and tap dishes and the pop button the way a player does.
 
-#include "app/Common.h"
-#include "engine/platform/UserDefault.h"
-#include "engine/scene/FramePresenter.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
 #include "game/stations/P006.h"
-#include "tests/game/core/support/CoreFixture.h"
+#include "tests/game/stations/support/StationFixture.h"
 
 namespace yumbly::test {
 
-class P006Fixture : public CoreFixture {
+class P006Fixture : public StationFixture<P006, 6> {
 protected:
     // Where things are in the layout (layout space is the window at this frame size).
     static constexpr eng::Vec2 kTablecloth{690, 300};
@@ -23,21 +20,6 @@ protected:
     static constexpr eng::Vec2 kOverCan{95, 160};
     static constexpr eng::Vec2 kAside{450, 560};  // the wall: nothing to drop on
 
-    void SetUp() override {
-        CoreFixture::SetUp();
-        eng::FramePresenter::uninstall();  // play logic only
-        eng::UserDefault::getInstance()->setBoolForKey("learn6", learnMode());
-        // The carriage opens under its lock on a fresh save: these tests play it unlocked.
-        eng::UserDefault::getInstance()->setBoolForKey(Common::getLockFlagKey(Common::getTrainLockKey(6)),
-                                                       true);
-        station = P006::create();
-        ASSERT_NE(station, nullptr);
-        scene()->addChild(station);
-        TouchDriver::stepFrames(1);
-    }
-
-    virtual bool learnMode() const { return false; }
-
     eng::Vec2 stackAt(int size) const { return station->getStack(size)->getSavedPosition(); }
     eng::Vec2 dishAt(int flavour) const {
         eng::Node* dish = station->getDish(flavour);
@@ -45,15 +27,6 @@ protected:
                eng::Vec2{dish->getContentSize().width / 2, dish->getContentSize().height / 2};
     }
 
-    void carry(const eng::Vec2& from, const eng::Vec2& to) {
-        touches.down(from);
-        TouchDriver::stepSeconds(0.2f);
-        for (int i = 1; i <= 4; ++i) {
-            touches.move(from + (to - from) * (static_cast<float>(i) / 4.f));
-            TouchDriver::stepFrames(1);
-        }
-        touches.up();
-    }
     void placeBucket(int size) {
         carry(stackAt(size), kTablecloth);
         TouchDriver::stepSeconds(0.3f);
@@ -71,8 +44,6 @@ protected:
         TouchDriver::stepSeconds(0.8f);
     }
     TQSprite* placed() const { return station->getPlacedBucket(); }
-
-    P006* station = nullptr;
 };
 
 }  // namespace yumbly::test

@@ -3,20 +3,17 @@
 // The cotton candy station from the real content on a fresh save, with fingers that set the
 // machine, take cones, shake toppings and carry cones the way a player does.
 
-#include "app/Common.h"
-#include "engine/platform/UserDefault.h"
-#include "engine/scene/FramePresenter.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQButton.h"
 #include "game/core/Model.h"
 #include "game/stations/P007.h"
 #include "game/stations/P007Cup.h"
 #include "game/stations/P007Machine.h"
-#include "tests/game/core/support/CoreFixture.h"
+#include "tests/game/stations/support/StationFixture.h"
 
 namespace yumbly::test {
 
-class P007Fixture : public CoreFixture {
+class P007Fixture : public StationFixture<P007, 7> {
 protected:
     // Where things are in the layout (layout space is the window at this frame size).
     static eng::Vec2 shapeAt(int n) { return {240.f + 72.f * static_cast<float>(n - 1), 185.f}; }
@@ -30,31 +27,7 @@ protected:
     // From taking the cone to the cone back at its place, the station enabled again.
     static constexpr float kFillTotal = 0.5f + P007::kFillSeconds + 0.6f + 0.1f;
 
-    void SetUp() override {
-        CoreFixture::SetUp();
-        eng::FramePresenter::uninstall();  // play logic only
-        eng::UserDefault::getInstance()->setBoolForKey("learn7", learnMode());
-        // The carriage opens under its lock on a fresh save: these tests play it unlocked.
-        eng::UserDefault::getInstance()->setBoolForKey(Common::getLockFlagKey(Common::getTrainLockKey(7)),
-                                                       true);
-        station = P007::create();
-        ASSERT_NE(station, nullptr);
-        scene()->addChild(station);
-        TouchDriver::stepFrames(1);
-    }
-
-    virtual bool learnMode() const { return false; }
-
     P007Machine* machine() const { return station->getMachine(); }
-    void carry(const eng::Vec2& from, const eng::Vec2& to) {
-        touches.down(from);
-        TouchDriver::stepSeconds(0.2f);
-        for (int i = 1; i <= 4; ++i) {
-            touches.move(from + (to - from) * (static_cast<float>(i) / 4.f));
-            TouchDriver::stepFrames(1);
-        }
-        touches.up();
-    }
     void tap(const eng::Vec2& at, float wait = 0.2f) {
         touches.tap(at);
         TouchDriver::stepSeconds(wait);
@@ -83,8 +56,6 @@ protected:
             count += dynamic_cast<P007Cup*>(child) != nullptr ? 1 : 0;
         return count;
     }
-
-    P007* station = nullptr;
 };
 
 }  // namespace yumbly::test

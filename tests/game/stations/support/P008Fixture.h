@@ -6,17 +6,17 @@
 
 #include <string>
 
-#include "engine/platform/UserDefault.h"
-#include "engine/scene/FramePresenter.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
 #include "game/stations/P008.h"
-#include "tests/game/core/support/CoreFixture.h"
+#include "tests/game/stations/support/StationFixture.h"
 
 namespace yumbly::test {
 
-class P008Fixture : public CoreFixture {
+class P008Fixture : public StationFixture<P008, 8> {
 protected:
+    P008Fixture() { carryHoldSeconds = 0.25f; }
+
     // Where things are in the layout (layout space is the window at this frame size).
     static constexpr eng::Vec2 kBucket{905, 115};
     static constexpr eng::Vec2 kIntoNet{920, 400};
@@ -26,38 +26,12 @@ protected:
     static constexpr eng::Vec2 kOverBag{500, 330};
     static constexpr eng::Vec2 kBesidePlate{300, 600};
 
-    void SetUp() override {
-        CoreFixture::SetUp();
-        // Play logic only: frames skip drawing, which keeps the many seconds of play quick.
-        eng::FramePresenter::uninstall();
-        eng::UserDefault::getInstance()->setBoolForKey("learn8", learnMode());
-        // The carriage opens under its lock on a fresh save; these tests play it unlocked.
-        eng::UserDefault::getInstance()->setBoolForKey("unlockFrenchFries", true);
-        beforeStation();
-        station = P008::create();
-        ASSERT_NE(station, nullptr);
-        scene()->addChild(station);
-        TouchDriver::stepFrames(1);
+    TQSprite* sprite(const std::string& name) const {
+        return station->getSceneJson()->getSubSpriteByKey(name);
     }
-
-    virtual bool learnMode() const { return false; }
-    // Runs before the station is made (for content of a test's own on the first search path).
-    virtual void beforeStation() {}
-
-    TQSprite* sprite(const std::string& name) const { return station->getSceneJson()->getSubSpriteByKey(name); }
     eng::Vec2 bagAt(int kind) const { return sprite("paperBag00" + std::to_string(kind))->getPosition(); }
     eng::Vec2 jamAt(int n) const { return sprite("jam00" + std::to_string(n) + "_02")->getPosition(); }
 
-    // A finger that comes down, waits, moves in a few steps and lifts.
-    void carry(const eng::Vec2& from, const eng::Vec2& to) {
-        touches.down(from);
-        TouchDriver::stepSeconds(0.25f);
-        for (int i = 1; i <= 4; ++i) {
-            touches.move(from + (to - from) * (static_cast<float>(i) / 4.f));
-            TouchDriver::stepFrames(1);
-        }
-        touches.up();
-    }
     void putBag(int kind) {
         carry(bagAt(kind), {500, 310});
         TouchDriver::stepSeconds(0.6f);
@@ -91,8 +65,6 @@ protected:
         if (station->getTrayCount() == 0) fillTray();
         scoopTo(kOverBag);
     }
-
-    P008* station = nullptr;
 };
 
 }  // namespace yumbly::test
