@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LayoutGeometry.h"
+#include "StationLayoutTest.h"
 #include "tests/support/ContentContract.h"
 
 namespace {
@@ -24,21 +24,9 @@ std::vector<std::string> tools() {
     return names;
 }
 
-class BarbecueLayout : public ::testing::Test {
+class BarbecueLayout : public StationLayoutTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(station.load(YUMBLY_RESOURCES_DIR, kStation)) << station.error(); }
-
-    const LayoutGeometry::Widget& node(const std::string& name) {
-        const LayoutGeometry::Widget* found = station.find(name);
-        EXPECT_NE(found, nullptr) << name;
-        static const LayoutGeometry::Widget none;
-        return found ? *found : none;
-    }
-    static Box window(float x, float y, float scaleX, float scaleY, float side) {
-        return {x - side * scaleX / 2, y - side * scaleY / 2, side * scaleX, side * scaleY};
-    }
-
-    LayoutGeometry station;
+    BarbecueLayout() : StationLayoutTest(kStation) {}
 };
 
 }  // namespace

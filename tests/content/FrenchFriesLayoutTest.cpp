@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "LayoutGeometry.h"
+#include "StationLayoutTest.h"
 
 namespace {
 
@@ -18,28 +18,13 @@ constexpr float kJamLanding[2] = {600, 310}, kJamOnDish[2] = {200, 100};
 constexpr float kFriesInNet[2] = {102, 116}, kNetLanding = 30;
 constexpr float kMaskWindow = 152;  // the tutorial window's side at scale 1
 
-// The tutorial window of a step: 152 x 152 scaled, around its centre.
-Box window(float x, float y, float scaleX, float scaleY) {
-    const float w = kMaskWindow * scaleX, h = kMaskWindow * scaleY;
-    return {x - w / 2, y - h / 2, w, h};
-}
-
 bool overlaps(const Box& a, const Box& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-class FrenchFriesLayout : public ::testing::Test {
+class FrenchFriesLayout : public StationLayoutTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(station.load(YUMBLY_RESOURCES_DIR, "food/FrenchFries.json")) << station.error(); }
-
-    const LayoutGeometry::Widget& node(const std::string& name) {
-        const LayoutGeometry::Widget* found = station.find(name);
-        EXPECT_NE(found, nullptr) << name;
-        static const LayoutGeometry::Widget none;
-        return found ? *found : none;
-    }
-
-    LayoutGeometry station;
+    FrenchFriesLayout() : StationLayoutTest("food/FrenchFries.json") {}
 };
 
 }  // namespace
@@ -90,12 +75,24 @@ TEST_F(FrenchFriesLayout, ToolsAndTutorialWindowsLieInsideTheFourThreeView) {
         Box shows;
         std::vector<const char*> others;  // must stay out of the window
     } steps[] = {
-        {"1 bag", window(335, 340, 0.8f, 1.2f), node("paperBag002").box, {"paperBag001", "dish"}},
-        {"2 dip", window(520, 140, 0.8f, 0.8f), node("jam001_02").box, {"jam002_02", "jam004_02", "dish"}},
-        {"3 bucket", window(bucket.box.centreX(), bucket.box.centreY(), 1.4f, 1.4f), node("bucket").box, {"jam003_02"}},
-        {"4 net", window(net.x, net.y, 0.8f, 0.8f), net.box, {}},
-        {"5 tray", window(tray.box.centreX(), tray.box.centreY() - 15, 1.f, 1.f), trayPile, {"jam003_02", "dish"}},
-        {"6 plate", window(550, 310, 1.5f, 1.f), node("dish").box, {"paperBag002"}},
+        {"1 bag",
+         window(335, 340, 0.8f, 1.2f, kMaskWindow),
+         node("paperBag002").box,
+         {"paperBag001", "dish"}},
+        {"2 dip",
+         window(520, 140, 0.8f, 0.8f, kMaskWindow),
+         node("jam001_02").box,
+         {"jam002_02", "jam004_02", "dish"}},
+        {"3 bucket",
+         window(bucket.box.centreX(), bucket.box.centreY(), 1.4f, 1.4f, kMaskWindow),
+         node("bucket").box,
+         {"jam003_02"}},
+        {"4 net", window(net.x, net.y, 0.8f, 0.8f, kMaskWindow), net.box, {}},
+        {"5 tray",
+         window(tray.box.centreX(), tray.box.centreY() - 15, 1.f, 1.f, kMaskWindow),
+         trayPile,
+         {"jam003_02", "dish"}},
+        {"6 plate", window(550, 310, 1.5f, 1.f, kMaskWindow), node("dish").box, {"paperBag002"}},
     };
     EXPECT_FALSE(overlaps(steps[5].window, trayPile)) << "the plate's window leaves the tray out";
     for (const auto& s : steps) {
@@ -109,8 +106,8 @@ TEST_F(FrenchFriesLayout, ToolsAndTutorialWindowsLieInsideTheFourThreeView) {
 // Customers join the layout at the z-order of "bg" + 1 (seat 0) and + 0 (seat 1).
 TEST_F(FrenchFriesLayout, CustomersSitBetweenTheCarriageAndTheCounter) {
     const int front = node("bg").z + 1;
-    for (const char* name : {"counter", "fryer", "fryerNet001", "rect_fryer001", "dish", "bucket", "paperBag001",
-                             "jam001_02", "can"})
+    for (const char* name : {"counter", "fryer", "fryerNet001", "rect_fryer001", "dish", "bucket",
+                             "paperBag001", "jam001_02", "can"})
         EXPECT_GT(node(name).z, front) << name;
     // The fryer's front covers the net in the oil, below the oil the station lays at z-order 99.
     EXPECT_GT(node("fryer_front").z, 99);

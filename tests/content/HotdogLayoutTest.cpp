@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LayoutGeometry.h"
+#include "StationLayoutTest.h"
 #include "tests/support/ContentContract.h"
 
 namespace {
@@ -17,22 +17,9 @@ const float kOnBread[2] = {120, 70};  // from the plate's lower-left corner
 const float kSqueezeX = 675, kSqueezeLow = 365;
 const Box kView{0, 0, 1024, 768};
 
-class HotdogLayout : public ::testing::Test {
+class HotdogLayout : public StationLayoutTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(station.load(YUMBLY_RESOURCES_DIR, kStation)) << station.error(); }
-
-    const LayoutGeometry::Widget& node(const std::string& name) {
-        const LayoutGeometry::Widget* found = station.find(name);
-        EXPECT_NE(found, nullptr) << name;
-        static const LayoutGeometry::Widget none;
-        return found ? *found : none;
-    }
-    // A tutorial window: 152 points touchable, a ring of 226 points drawn, times the scale.
-    static Box window(float x, float y, float scaleX, float scaleY, float side) {
-        return {x - side * scaleX / 2, y - side * scaleY / 2, side * scaleX, side * scaleY};
-    }
-
-    LayoutGeometry station;
+    HotdogLayout() : StationLayoutTest(kStation) {}
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LayoutGeometry.h"
+#include "StationLayoutTest.h"
 #include "tests/support/ContentContract.h"
 
 namespace {
@@ -21,18 +21,12 @@ std::string numbered(const char* prefix, int n, const char* suffix = "") {
     return name;
 }
 
-class IceCreamLayout : public ::testing::Test {
+class IceCreamLayout : public StationLayoutTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(station.load(YUMBLY_RESOURCES_DIR, kStation)) << station.error(); }
-    const LayoutGeometry::Widget& node(const std::string& name) {
-        const LayoutGeometry::Widget* found = station.find(name);
-        EXPECT_NE(found, nullptr) << name;
-        static const LayoutGeometry::Widget none;
-        return found ? *found : none;
-    }
-    // A tutorial window: 152 points touchable, a ring of 226 points drawn, times the scale.
+    IceCreamLayout() : StationLayoutTest(kStation) {}
+    // The ice cream station's windows are scaled alike on both sides.
     static Box window(float x, float y, float scale, float side) {
-        return {x - side * scale / 2, y - side * scale / 2, side * scale, side * scale};
+        return StationLayoutTest::window(x, y, scale, scale, side);
     }
     std::vector<std::string> tools() {
         std::vector<std::string> names;
@@ -41,8 +35,6 @@ protected:
         for (int n = 1; n <= 4; ++n) names.push_back(numbered("seasoning", n));
         return names;
     }
-
-    LayoutGeometry station;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LayoutGeometry.h"
+#include "StationLayoutTest.h"
 #include "tests/support/ContentContract.h"
 
 namespace {
@@ -16,22 +16,9 @@ const float kServingSpot[2] = {580, 330};
 const float kIceFrom[2] = {42, 135}, kIceDrop = 65;  // in a glass
 const Box kView{0, 0, 1024, 768};
 
-class JuiceLayout : public ::testing::Test {
+class JuiceLayout : public StationLayoutTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(station.load(YUMBLY_RESOURCES_DIR, kStation)) << station.error(); }
-
-    const LayoutGeometry::Widget& node(const std::string& name) {
-        const LayoutGeometry::Widget* found = station.find(name);
-        EXPECT_NE(found, nullptr) << name;
-        static const LayoutGeometry::Widget none;
-        return found ? *found : none;
-    }
-    // A tutorial window: 152 points touchable, a ring of 226 points drawn, times the scale.
-    static Box window(float x, float y, float scaleX, float scaleY, float side) {
-        return {x - side * scaleX / 2, y - side * scaleY / 2, side * scaleX, side * scaleY};
-    }
-
-    LayoutGeometry station;
+    JuiceLayout() : StationLayoutTest(kStation) {}
 };
 
 }  // namespace
