@@ -123,12 +123,11 @@ void P001::showNetCount() {
 }
 
 void P001::startFrySound() {
-    if (frySoundId == -1) frySoundId = static_cast<int>(TQUtils::playEffect("fried", true));
+    startLoopEffect(frySoundId, "fried");
 }
 
 void P001::stopFrySound() {
-    if (frySoundId != -1) TQUtils::stopEffect(static_cast<unsigned>(frySoundId));
-    frySoundId = -1;
+    stopLoopEffect(frySoundId);
 }
 
 void P001::hideFryParticleAndCanvas() {

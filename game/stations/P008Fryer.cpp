@@ -97,12 +97,11 @@ bool P008::netHoldsFries() const {
 }
 
 void P008::startFrySound() {
-    if (frySoundId == -1) frySoundId = static_cast<int>(TQUtils::playEffect("fried", true));
+    startLoopEffect(frySoundId, "fried");
 }
 
 void P008::stopFrySound() {
-    if (frySoundId != -1) TQUtils::stopEffect(static_cast<unsigned>(frySoundId));
-    frySoundId = -1;
+    stopLoopEffect(frySoundId);
 }
 
 void P008::hideFryParticleAndCanvas() {
