@@ -13,17 +13,6 @@ using yumbly::test::TouchDriver;
 class P001TutorialTest : public yumbly::test::P001Fixture {
 protected:
     bool learnMode() const override { return true; }
-
-    // The mask has settled on `window` with the given scale.
-    void expectWindow(const Vec2& window, float scaleX, float scaleY) {
-        LearnTouchAreaLayer* mask = station->getLearnTouchArea();
-        ASSERT_NE(mask, nullptr);
-        EXPECT_TRUE(mask->isVisible());
-        EXPECT_EQ(mask->getPosition(), window);
-        EXPECT_FLOAT_EQ(mask->getScaleX(), scaleX);
-        EXPECT_FLOAT_EQ(mask->getScaleY(), scaleY);
-    }
-    Vec2 hand() const { return station->getLearnHand()->getPosition(); }
 };
 
 TEST_F(P001TutorialTest, TheFourStepsFollowThePlayAndServingEndsLearnMode) {

@@ -13,19 +13,6 @@ class P002TutorialTest : public yumbly::test::P002Fixture {
 protected:
     bool learnMode() const override { return true; }
 
-    void expectWindow(const Vec2& window, float scaleX, float scaleY) {
-        LearnTouchAreaLayer* mask = station->getLearnTouchArea();
-        ASSERT_NE(mask, nullptr);
-        EXPECT_TRUE(mask->isVisible());
-        EXPECT_EQ(mask->getPosition(), window);
-        EXPECT_FLOAT_EQ(mask->getScaleX(), scaleX);
-        EXPECT_FLOAT_EQ(mask->getScaleY(), scaleY);
-    }
-    Vec2 learnerMouth() const {
-        Model* customer = station->getSiteModel(0);
-        return customer ? customer->getParent()->convertToWorldSpace(customer->getPosition()) + Vec2{0, 23}
-                        : Vec2{};
-    }
     // Each window glides to the next tool before it lets a touch through.
     static void glide() { TouchDriver::stepSeconds(2.f); }
 };

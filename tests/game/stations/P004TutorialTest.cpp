@@ -16,7 +16,6 @@ protected:
     bool learnMode() const override { return true; }
 
     Vec2 window() const { return station->getLearnTouchArea()->getPosition(); }
-    Vec2 hand() const { return station->getLearnHand()->getPosition(); }
     Vec2 nodeAt(const char* name) { return station->getSceneNodePosInScene(name); }
     // The window glides to its next place before anything under it can be touched.
     static void settle() { TouchDriver::stepSeconds(1.5f); }

@@ -12,21 +12,6 @@ using yumbly::test::TouchDriver;
 class P005TutorialTest : public yumbly::test::P005Fixture {
 protected:
     bool learnMode() const override { return true; }
-
-    void expectWindow(const Vec2& window, float scaleX, float scaleY) {
-        LearnTouchAreaLayer* mask = station->getLearnTouchArea();
-        ASSERT_NE(mask, nullptr);
-        EXPECT_TRUE(mask->isVisible());
-        EXPECT_EQ(mask->getPosition(), window);
-        EXPECT_FLOAT_EQ(mask->getScaleX(), scaleX);
-        EXPECT_FLOAT_EQ(mask->getScaleY(), scaleY);
-    }
-    Vec2 hand() const { return station->getLearnHand()->getPosition(); }
-    Vec2 learnerMouth() const {
-        Model* customer = station->getSiteModel(0);
-        return customer ? customer->getParent()->convertToWorldSpace(customer->getPosition()) + Vec2{0, 23}
-                        : Vec2{};
-    }
 };
 
 TEST_F(P005TutorialTest, TheFiveStepsFollowThePlayAndTheLearnerWantsMustard) {

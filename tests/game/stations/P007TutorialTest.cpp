@@ -22,7 +22,6 @@ protected:
         EXPECT_EQ(mask->getPosition(), window);
         EXPECT_FLOAT_EQ(mask->getScaleX(), scale);
     }
-    Vec2 hand() const { return station->getLearnHand()->getPosition(); }
     // The window glides to its next place before anything under it can be touched.
     static void settle() { TouchDriver::stepSeconds(1.5f); }
 };

@@ -13,17 +13,6 @@ using yumbly::test::TouchDriver;
 class P008TutorialTest : public yumbly::test::P008Fixture {
 protected:
     bool learnMode() const override { return true; }
-
-    // The mask has settled on `window` with the given scale.
-    void expectWindow(const Vec2& window, float scaleX, float scaleY) {
-        LearnTouchAreaLayer* mask = station->getLearnTouchArea();
-        ASSERT_NE(mask, nullptr);
-        EXPECT_TRUE(mask->isVisible());
-        EXPECT_EQ(mask->getPosition(), window);
-        EXPECT_FLOAT_EQ(mask->getScaleX(), scaleX);
-        EXPECT_FLOAT_EQ(mask->getScaleY(), scaleY);
-    }
-    Vec2 hand() const { return station->getLearnHand()->getPosition(); }
 };
 
 // Steps 3 to 5 point at the bucket, the net and the tray where the layout has them (inside the
@@ -89,7 +78,8 @@ TEST_F(P008TutorialTest, TheSixStepsFollowThePlayAndServingEndsLearnMode) {
 TEST_F(P008TutorialTest, TheLearnerAsksForTheBubbleAsTheLayoutDrawsIt) {
     TQLayerJson* order = station->onPopupNewFood();
     ASSERT_NE(order, nullptr);
-    EXPECT_EQ(order->getSubSpriteByKey(P008Order::kBagSprite)->getSpriteFileName(), P008Order::filledBagPicture(2));
+    EXPECT_EQ(order->getSubSpriteByKey(P008Order::kBagSprite)->getSpriteFileName(),
+              P008Order::filledBagPicture(2));
     TQSprite* jam = order->getSubSpriteByKey(P008Order::kJamSprite);
     EXPECT_TRUE(jam->isVisible());
     EXPECT_EQ(jam->getSpriteFileName(), P008Order::jamPicture(1));

@@ -8,6 +8,8 @@
 #include "app/Common.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/FramePresenter.h"
+#include "game/core/LearnTouchAreaLayer.h"
+#include "game/core/Model.h"
 #include "tests/game/core/support/CoreFixture.h"
 
 namespace yumbly::test {
@@ -45,6 +47,24 @@ protected:
             TouchDriver::stepFrames(1);
         }
         touches.up();
+    }
+
+    // The tutorial's mask has settled on `window` with the given scale.
+    void expectWindow(const eng::Vec2& window, float scaleX, float scaleY) {
+        LearnTouchAreaLayer* mask = station->getLearnTouchArea();
+        ASSERT_NE(mask, nullptr);
+        EXPECT_TRUE(mask->isVisible());
+        EXPECT_EQ(mask->getPosition(), window);
+        EXPECT_FLOAT_EQ(mask->getScaleX(), scaleX);
+        EXPECT_FLOAT_EQ(mask->getScaleY(), scaleY);
+    }
+    eng::Vec2 hand() const { return station->getLearnHand()->getPosition(); }
+    // Where the tutorial's last hint points: the mouth of the customer at seat 0.
+    eng::Vec2 learnerMouth() const {
+        Model* customer = station->getSiteModel(0);
+        return customer
+                   ? customer->getParent()->convertToWorldSpace(customer->getPosition()) + eng::Vec2{0, 23}
+                   : eng::Vec2{};
     }
 
     float carryHoldSeconds = 0.2f;
