@@ -145,21 +145,9 @@ def _rim(ctx, full):
 
 def draw_fryer_front(ctx, w, h):
     # The red front below the rim, drawn over the net's submerged part, with a dial.
-    cx, cy, rx, ry = WELL
-
-    def below_rim(c):
-        c.rectangle(0, cy, w, h)
-        c.new_sub_path()
-        c.save()
-        c.translate(cx, cy)
-        c.scale(rx, ry)
-        c.arc_negative(0, 0, 1, math.pi, 0)
-        c.restore()
+    cy = WELL[1]
     ctx.save()
-    ctx.new_path()
-    below_rim(ctx)
-    ctx.set_fill_rule(1)
-    ctx.clip()
+    D.clip_below_rim(ctx, w, h, WELL)
     D.paint(ctx, D.rounded_rect(4, cy - 20, w - 8, h - cy + 14, 18),
             fill=D.vgradient(cy, h, P.RED, D.darker(P.RED, 0.3)), width=5)
     D.paint(ctx, D.rounded_rect(22, cy + 50, w - 44, 14, 7), fill=D.darker(P.RED, 0.25))

@@ -70,20 +70,8 @@ def _rim_band(ctx, half):
 def _front_wall(ctx, w, h):
     cx, cy, rx, ry = RIM
     wall = D.polygon([(cx - rx - 8, cy), (cx + rx + 8, cy), (cx + rx, h - 6), (cx - rx, h - 6)])
-
-    def below_rim(c):
-        c.rectangle(0, cy, w, h)
-        c.new_sub_path()
-        c.save()
-        c.translate(cx, cy)
-        c.scale(rx, ry)
-        c.arc_negative(0, 0, 1, math.pi, 0)
-        c.restore()
     ctx.save()
-    ctx.new_path()
-    below_rim(ctx)
-    ctx.set_fill_rule(1)
-    ctx.clip()
+    D.clip_below_rim(ctx, w, h, RIM)
     D.paint(ctx, wall, fill=D.vgradient(cy, h, D.lighter(STEEL, 0.1), D.darker(STEEL, 0.25)), width=5)
     for y in (cy + 90, cy + 130):
         D.paint(ctx, D.rounded_rect(cx - rx + 14, y, 2 * rx - 28, 8, 4), fill=D.darker(STEEL, 0.2))

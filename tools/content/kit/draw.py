@@ -199,6 +199,22 @@ def clipped(ctx, shape, draw):
     ctx.restore()
 
 
+def clip_below_rim(ctx, w, h, rim):
+    # What lies below the near half of an elliptical rim (cx, cy, rx, ry) in a w x h picture: the
+    # part of a vessel its front wall covers. Call inside save/restore.
+    cx, cy, rx, ry = rim
+    ctx.new_path()
+    ctx.rectangle(0, cy, w, h)
+    ctx.new_sub_path()
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(rx, ry)
+    ctx.arc_negative(0, 0, 1, math.pi, 0)
+    ctx.restore()
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    ctx.clip()
+
+
 def shine(ctx, cx, cy, rx, ry, alpha=0.6):
     """The glossy highlight of a lit, rounded surface: white fading downwards."""
     grad = cairo.LinearGradient(0, cy - ry, 0, cy + ry)
