@@ -184,6 +184,14 @@ void TouchDispatcher::sortHandlers() {
     std::sort(m_standard.begin(), m_standard.end(), before);
 }
 
+std::vector<TouchDispatcher::TargetedRegistration> TouchDispatcher::getTargetedInOrder() const {
+    std::vector<TargetedRegistration> order;
+    for (const Handler& handler : m_targeted) {
+        if (!handler.removed) order.push_back({handler.targeted, handler.priority, handler.swallows});
+    }
+    return order;
+}
+
 // --- Dispatch -------------------------------------------------------------------------------
 
 void TouchDispatcher::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {

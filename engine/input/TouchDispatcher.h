@@ -53,6 +53,15 @@ public:
     void cancelAllTouches();
     size_t getActiveTouchCount() const { return m_active.size(); }
 
+    // --- Inspection (developer tools such as the touch-target audit) ---
+    struct TargetedRegistration {
+        TargetedTouchDelegate* delegate;
+        int priority;
+        bool swallows;
+    };
+    // The targeted handlers in the order a beginning touch is offered to them.
+    std::vector<TargetedRegistration> getTargetedInOrder() const;
+
 private:
     struct Handler {
         TargetedTouchDelegate* targeted = nullptr;

@@ -106,6 +106,14 @@ public:
     bool hasCustomizeTouchRect() const { return m_hasCustomTouchRect; }
     bool isCustomizeTouchRectInNodeSpace() const { return m_customTouchRectInNodeSpace; }
     void cancelCustomizeTouchRect() { m_hasCustomTouchRect = false; }
+    // Points added on every side of the hit rectangle (in the rectangle's own space), so a small
+    // picture keeps an area a small finger can hit. Negative values count as 0.
+    void setTouchPadding(float points) { m_touchPadding = points > 0.f ? points : 0.f; }
+    float getTouchPadding() const { return m_touchPadding; }
+    // The rectangle a touch must land in, padding included: in node space, or in world space for a
+    // custom rectangle given in world space.
+    eng::Rect getTouchRect();
+    bool isTouchRectInNodeSpace() const { return !m_hasCustomTouchRect || m_customTouchRectInNodeSpace; }
     // Drag targets are clamped into this rectangle (parent space) when it has a width or height.
     void setCustomizeMoveAbleRect(const eng::Rect& rect) { m_moveAbleRect = rect; }
     const eng::Rect& getCustomizeMoveAbleRect() const { return m_moveAbleRect; }
@@ -187,6 +195,9 @@ public:
 
     // ---- 4. Touch procedures (called by the node's touch-delegate callbacks) ------------------
     virtual bool containsTouchLocation(eng::Touch* touch);
+    // Whether a touch beginning there would be taken, judged by the node's own state (enabled,
+    // clickable or movable, shown, under the touch) and not by what other fingers hold.
+    bool takesTouchAt(eng::Touch* touch);
     virtual bool touchBegan(eng::Touch* touch);
     virtual void touchMoved(eng::Touch* touch);
     virtual void touchEnded(eng::Touch* touch);
@@ -293,6 +304,7 @@ private:
     bool m_hasCustomTouchRect = false;
     bool m_customTouchRectInNodeSpace = false;
     eng::Rect m_customTouchRect;
+    float m_touchPadding = 0.f;
     eng::Rect m_moveAbleRect;
     float m_userTag = -1.f;
     void* m_userData2 = nullptr;

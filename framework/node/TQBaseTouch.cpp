@@ -22,25 +22,30 @@ eng::Vec2 TQBase::toParentSpace(const eng::Vec2& world) {
     return parent ? parent->convertToNodeSpace(world) : world;
 }
 
+eng::Rect TQBase::getTouchRect() {
+    const eng::Rect rect = m_hasCustomTouchRect ? m_customTouchRect : getContentRectNotTransform();
+    const float p = m_touchPadding;
+    return {rect.origin.x - p, rect.origin.y - p, rect.size.width + 2.f * p, rect.size.height + 2.f * p};
+}
+
 bool TQBase::containsTouchLocation(eng::Touch* touch) {
-    eng::Node* node = nodeInstance();
     const eng::Vec2& world = touch->getLocation();
-    if (m_hasCustomTouchRect) {
-        return m_customTouchRect.containsPoint(m_customTouchRectInNodeSpace ? node->convertToNodeSpace(world)
-                                                                            : world);
-    }
-    return getContentRectNotTransform().containsPoint(node->convertToNodeSpace(world));
+    return getTouchRect().containsPoint(isTouchRectInNodeSpace() ? nodeInstance()->convertToNodeSpace(world) : world);
+}
+
+bool TQBase::takesTouchAt(eng::Touch* touch) {
+    if (!touch || !(moveAble || clickAble) || !m_enabled) return false;
+    if (!m_invisibleTouchAble && !TQUtils::isVisibleInParent(nodeInstance())) return false;
+    return containsTouchLocation(touch);
 }
 
 bool TQBase::touchBegan(eng::Touch* touch) {
-    if (!touch || !(moveAble || clickAble) || !m_enabled) return false;
-    eng::Node* node = nodeInstance();
-    if (!m_invisibleTouchAble && !TQUtils::isVisibleInParent(node)) return false;
+    if (!takesTouchAt(touch)) return false;
     // One finger may be taken by several nodes, a second finger by none while the first holds one.
     if (globalMovingTouchId != -1 && globalMovingTouchId != touch->getID() && exclusiveTouch) return false;
     if (m_touch.touching || m_touch.multiTouched) return false;
-    if (!containsTouchLocation(touch)) return false;
 
+    eng::Node* node = nodeInstance();
     const eng::Vec2& world = touch->getLocation();
     m_touch.touchId = m_touch.primaryTouchId = globalMovingTouchId = touch->getID();
     m_touch.touching = true;

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "app/SceneRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "framework/node/TQBase.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchDispatcher.h"
 #include "framework/node/TQScrollLayer.h"
+#include "game/core/LearnTouchAreaLayer.h"
 #include "host/scripted/NodeQuery.h"
-#include "uikit/ZVModalDialog.h"
 #include "host/scripted/ScriptRunner.h"
 #include "host/session/GameSession.h"
+#include "uikit/ZVModalDialog.h"
 
 namespace host {
 
@@ -43,14 +47,16 @@ std::string nameOf(const eng::Node& node) {
     return node.getName().empty() ? NodeQuery::className(node) : node.getName();
 }
 
-// What a touch hits: the customised rectangle where there is one, else the content.
-eng::Rect hitBox(eng::Node* node, const TQBase& base) {
-    if (base.hasCustomizeTouchRect()) {
-        return base.isCustomizeTouchRectInNodeSpace() ? worldBox(node, base.getCustomizeTouchRect())
-                                                      : base.getCustomizeTouchRect();
+// What a touch hits: the node's touch rectangle with its padding. A scroll layer is hit in its
+// window, which keeps its place in the parent's space while the strip moves.
+eng::Rect hitBox(eng::Node* node, TQBase& base) {
+    if (dynamic_cast<TQScrollLayer*>(node)) {
+        if (!base.hasCustomizeTouchRect()) return worldBox(node, {{}, node->getContentSize()});
+        return node->getParent() ? worldBox(node->getParent(), base.getCustomizeTouchRect())
+                                 : base.getCustomizeTouchRect();
     }
-    const eng::Size size = node->getContentSize();
-    return worldBox(node, {0, 0, size.width, size.height});
+    const eng::Rect rect = base.getTouchRect();
+    return base.isTouchRectInNodeSpace() ? worldBox(node, rect) : rect;
 }
 
 bool inside(const eng::Rect& box, const eng::Rect& visible) {
@@ -66,13 +72,26 @@ void gather(eng::Node* node, const eng::Rect* clip, std::vector<TargetAudit::Tar
     TQBase* base = TQBase::convertToTQBase(node);
     const bool target = base && base->isEnabled() && (base->clickAble || base->moveAble);
     const eng::Rect box = base ? hitBox(node, *base) : eng::Rect{};
-    if (target && (!clip || inside(box, *clip))) out.push_back({node, nameOf(*node), box, "", -1.f, ""});
+    if (target && (!clip || inside(box, *clip))) out.push_back({node, nameOf(*node), box, "", -1.f, "", false});
     eng::Rect view;
     if (dynamic_cast<TQScrollLayer*>(node)) {
-        view = hitBox(node, *base);
+        view = box;
         clip = &view;
     }
     for (eng::Node* child : node->getChildren()) gather(child, clip, out);
+}
+
+// A strip the finger drags sideways (the home train, which the home backgrounds follow) brings
+// in whatever lies beside the view.
+bool hasSidewaysStrip(const std::vector<TargetAudit::Target>& targets) {
+    return std::any_of(targets.begin(), targets.end(), [](const TargetAudit::Target& t) {
+        const TQBase* base = TQBase::convertToTQBase(t.node);
+        return base && base->moveAble && base->moveAbleX && !base->moveAbleY;
+    });
+}
+
+bool insideVertically(const eng::Rect& box, const eng::Rect& visible) {
+    return inside({visible.getMinX(), box.getMinY(), visible.size.width, box.size.height}, visible);
 }
 
 // The last shown modal dialog in drawing order: it holds every touch, so only its targets count.
@@ -112,13 +131,86 @@ bool coversScreen(const eng::Rect& box, const eng::Rect& visible) {
            box.getMaxX() >= visible.getMaxX() && box.getMaxY() >= visible.getMaxY();
 }
 
+// The targeted handlers in the order a beginning touch is offered to them, and among them the
+// swallowing ones spanning the screen (tutorial mask, store blocker, dialog mask): a touch such a
+// blocker takes reaches nothing asked after it.
+class TouchOrder {
+public:
+    explicit TouchOrder(const eng::Rect& visible) {
+        const auto registrations = eng::TouchDispatcher::getInstance()->getTargetedInOrder();
+        for (size_t i = 0; i < registrations.size(); ++i) {
+            auto* base = dynamic_cast<TQBase*>(registrations[i].delegate);
+            if (!base) continue;
+            eng::Node* node = base->nodeInstance();
+            m_order[node] = i;
+            if (registrations[i].swallows && base->isEnabled() && (base->clickAble || base->moveAble) &&
+                coversScreen(hitBox(node, *base), visible)) {
+                m_blockers.push_back({base, i});
+            }
+        }
+    }
+
+    // Whether a touch at `point` reaches `node`: no blocker asked before it takes the touch. A node
+    // not registered (a tree outside the running scene) is judged by its box alone.
+    // Whether `node` is asked after `first`, both registered.
+    bool askedAfter(const eng::Node* node, const eng::Node* first) const {
+        const auto it = m_order.find(node), before = m_order.find(first);
+        return it != m_order.end() && before != m_order.end() && it->second > before->second;
+    }
+
+    bool reaches(const eng::Node* node, const eng::Vec2& point) const {
+        const auto it = m_order.find(node);
+        if (it == m_order.end()) return true;
+        eng::Touch probe(-1, point);
+        for (const Blocker& blocker : m_blockers) {
+            if (blocker.order < it->second && blocker.base->takesTouchAt(&probe)) return false;
+        }
+        return true;
+    }
+
+    // Whether a finger can hit some part of the box: a grid of points, so a target half under a
+    // mask's window still counts.
+    bool reachesSomewhere(const eng::Node* node, const eng::Rect& box) const {
+        for (float fx : kGrid) {
+            for (float fy : kGrid) {
+                if (reaches(node, {box.getMinX() + fx * box.size.width, box.getMinY() + fy * box.size.height})) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr float kGrid[] = {0.1f, 0.5f, 0.9f};
+    struct Blocker {
+        TQBase* base;
+        size_t order;
+    };
+    std::map<const eng::Node*, size_t> m_order;
+    std::vector<Blocker> m_blockers;
+};
+
+// The shown tutorial mask of the tree, else null.
+LearnTouchAreaLayer* shownLearnMask(eng::Node* node) {
+    if (!node->isVisible()) return nullptr;
+    if (auto* mask = dynamic_cast<LearnTouchAreaLayer*>(node); mask && mask->isEnabled()) return mask;
+    for (eng::Node* child : node->getChildren()) {
+        if (LearnTouchAreaLayer* mask = shownLearnMask(child)) return mask;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<TargetAudit::Target> TargetAudit::collect(eng::Node* root, const eng::Rect& visible) {
     std::vector<Target> targets;
     if (eng::Node* top = topDialog(root)) root = top;
     if (root) gather(root, nullptr, targets);
+    const bool sideways = hasSidewaysStrip(targets);
     std::erase_if(targets, [&](const Target& t) { return coversScreen(t.box, visible); });
+    const TouchOrder order(visible);
+    std::erase_if(targets, [&](const Target& t) { return !order.reachesSomewhere(t.node, t.box); });
     for (Target& target : targets) {
         for (const Target& other : targets) {
             // A target inside another (a button on its panel) is the nearer one to hit, not a crowd.
@@ -133,7 +225,17 @@ std::vector<TargetAudit::Target> TargetAudit::collect(eng::Node* root, const eng
         }
         if (std::min(target.box.size.width, target.box.size.height) < kMinSide) addFlag(target.flags, "small");
         if (target.gap >= 0.f && target.gap < kMinGap) addFlag(target.flags, "crowded");
-        if (!inside(target.box, visible)) addFlag(target.flags, "outside");
+        if (inside(target.box, visible)) continue;
+        target.scrollsIn = sideways && insideVertically(target.box, visible);
+        if (!target.scrollsIn) addFlag(target.flags, "outside");
+    }
+    // A tutorial mask that lets no target through its window leaves the step it shows undoable.
+    if (LearnTouchAreaLayer* mask = root ? shownLearnMask(root) : nullptr) {
+        const bool through = std::any_of(targets.begin(), targets.end(),
+                                         [&](const Target& t) { return order.askedAfter(t.node, mask); });
+        eng::Node* parent = mask->getParent();
+        const eng::Rect window = parent ? worldBox(parent, mask->getWindowRect()) : mask->getWindowRect();
+        if (!through) targets.push_back({mask, nameOf(*mask), window, "", -1.f, "blocked", false});
     }
     return targets;
 }
@@ -152,9 +254,10 @@ int TargetAudit::run(GameSession& session, ScriptRunner& runner, const std::vect
             const std::vector<Target> targets = collect(director->getRunningScene(), visible);
             std::printf("audit %s %s\n", name.c_str(), screen.name);
             for (const Target& t : targets) {
-                std::printf("  %-24s %4.0f x %-4.0f at (%4.0f, %4.0f)  nearest %-20s gap %5.1f  %s\n", t.name.c_str(),
+                std::printf("  %-24s %4.0f x %-4.0f at (%4.0f, %4.0f)  nearest %-20s gap %5.1f  %s%s\n", t.name.c_str(),
                             t.box.size.width, t.box.size.height, t.box.getMinX(), t.box.getMinY(),
-                            t.neighbour.empty() ? "-" : t.neighbour.c_str(), t.gap, t.flags.c_str());
+                            t.neighbour.empty() ? "-" : t.neighbour.c_str(), t.gap, t.flags.c_str(),
+                            t.scrollsIn ? " (scrolls in)" : "");
             }
             // One line per flag to grep for, written whole between the log's lines.
             for (const Target& t : targets) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "engine/base/AutoreleasePool.h"
@@ -28,29 +30,64 @@ std::set<std::string> knownFlags() {
     return known;
 }
 
-// Every scene the game registers, at 4:3 and 16:9: any flag the reviewed list does not hold
-// fails, so no new screen can slip in with a target a small child cannot find or hit.
-TEST(TargetAuditScenarioTest, EveryScreenKeepsItsTargetsBigApartAndInView) {
-    TempFolder folder;
+ProgramRun audit(const TempFolder& folder, const std::vector<std::string>& extra) {
     std::vector<std::string> argv = {YUMBLY_BINARY, "--headless", "--audit-targets"};
     for (const char* setting : kSettings) {
         argv.push_back("--set");
         argv.push_back(setting);
     }
-    const ProgramRun run =
-        ProgramRun::run(argv, {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "audit.log");
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return ProgramRun::run(argv, {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "audit.log");
+}
+
+std::vector<std::string> flagLines(const std::string& output) {
+    std::vector<std::string> flags;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("flag ", 0) == 0) flags.push_back(line.substr(5));
+    }
+    return flags;
+}
+
+// Every scene the game registers, at 4:3 and 16:9: any flag the reviewed list does not hold
+// fails, so no new screen can slip in with a target a small child cannot find or hit.
+TEST(TargetAuditScenarioTest, EveryScreenKeepsItsTargetsBigApartAndInView) {
+    TempFolder folder;
+    const ProgramRun run = audit(folder, {});
     ASSERT_NE(run.output.find("audit P001 4:3"), std::string::npos) << run.output;
     ASSERT_NE(run.output.find("audit Welcome 16:9"), std::string::npos) << run.output;
     const std::set<std::string> known = knownFlags();
     ASSERT_FALSE(known.empty()) << KNOWN_FLAGS;
-    std::istringstream lines(run.output);
-    int flags = 0;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("flag ", 0) != 0) continue;
-        ++flags;
-        EXPECT_TRUE(known.count(line.substr(5))) << "new flag: " << line;
-    }
-    EXPECT_EQ(run.exitCode, flags > 0 ? 1 : 0);
+    const std::vector<std::string> flags = flagLines(run.output);
+    for (const std::string& flag : flags) EXPECT_TRUE(known.count(flag)) << "new flag: " << flag;
+    EXPECT_EQ(run.exitCode, flags.empty() ? 0 : 1);
+    eng::AutoreleasePool::current().clear();
+}
+
+// The option itself: --scene audits that scene alone, one line per target in a fixed layout, a
+// total, and the exit code tells a clean screen from a flagged one; an unknown scene is refused.
+TEST(TargetAuditScenarioTest, TheOptionAuditsOneSceneAndAnswersByItsExitCode) {
+    TempFolder folder;
+    const ProgramRun clean = audit(folder, {"--scene", "P005"});
+    EXPECT_EQ(clean.exitCode, 0) << clean.output;
+    EXPECT_NE(clean.output.find("audit P005 4:3\n"), std::string::npos);
+    EXPECT_NE(clean.output.find("audit P005 16:9\n"), std::string::npos);
+    EXPECT_EQ(clean.output.find("audit P001"), std::string::npos) << "only the scene asked for";
+    EXPECT_TRUE(std::regex_search(clean.output, std::regex(R"(\n  dish +\d+ x \d+ +at \( *\d+, +\d+\)  nearest \S+ +gap +\d+\.\d)")))
+        << clean.output;
+    EXPECT_NE(clean.output.find("audit: 0 flagged targets"), std::string::npos);
+
+    const ProgramRun flagged = audit(folder, {"--scene", "Store"});
+    EXPECT_EQ(flagged.exitCode, 1) << flagged.output;
+    const std::vector<std::string> flags = flagLines(flagged.output);
+    ASSERT_FALSE(flags.empty());
+    EXPECT_TRUE(std::regex_match(flags[0], std::regex(R"(Store (4:3|16:9) \S+ (small|crowded|outside|blocked)( \w+)*)")))
+        << flags[0];
+    EXPECT_NE(flagged.output.find("audit: " + std::to_string(flags.size()) + " flagged targets"), std::string::npos);
+
+    const ProgramRun unknown = audit(folder, {"--scene", "NoSuchScene"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.output.find("audit NoSuchScene"), std::string::npos);
     eng::AutoreleasePool::current().clear();
 }
 

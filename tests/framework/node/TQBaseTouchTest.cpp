@@ -308,19 +308,26 @@ TEST_F(TQBaseTouchTest, HiddenNodesAndNodesInHiddenParentsRefuseTouches) {
     }
 }
 
-TEST_F(TQBaseTouchTest, TheHitAreaIncludesItsEdgesAndCanBeReplaced) {
+// The padding grows whichever rectangle is hit, in that rectangle's own space.
+TEST_F(TQBaseTouchTest, TheHitAreaIncludesItsEdgesAndCanBeReplacedOrPadded) {
     struct Case {
         const char* name;
         bool custom, inNodeSpace;
         eng::Rect rect;
+        float padding;
         Vec2 at;
         bool taken;
     } cases[] = {
-        {"own rectangle, corner", false, false, {}, {450, 350}, true},
-        {"own rectangle, just outside", false, false, {}, {449.5f, 400}, false},
-        {"node-space rectangle", true, true, {0, 0, 10, 10}, {455, 355}, true},
-        {"node-space rectangle, outside", true, true, {0, 0, 10, 10}, {500, 400}, false},
-        {"world rectangle", true, false, {0, 0, 10, 10}, {10, 10}, true},
+        {"own rectangle, corner", false, false, {}, 0, {450, 350}, true},
+        {"own rectangle, just outside", false, false, {}, 0, {449.5f, 400}, false},
+        {"node-space rectangle", true, true, {0, 0, 10, 10}, 0, {455, 355}, true},
+        {"node-space rectangle, outside", true, true, {0, 0, 10, 10}, 0, {500, 400}, false},
+        {"world rectangle", true, false, {0, 0, 10, 10}, 0, {10, 10}, true},
+        {"own rectangle, in its padding", false, false, {}, 12, {439, 400}, true},
+        {"own rectangle, beyond its padding", false, false, {}, 12, {437, 400}, false},
+        {"node-space rectangle, in its padding", true, true, {0, 0, 10, 10}, 12, {471, 340}, true},
+        {"world rectangle, in its padding", true, false, {0, 0, 10, 10}, 5, {14, -4}, true},
+        {"world rectangle, beyond its padding", true, false, {0, 0, 10, 10}, 5, {16, 5}, false},
     };
     TQSprite* node = sprite(true, false);
     for (const Case& c : cases) {
@@ -330,6 +337,7 @@ TEST_F(TQBaseTouchTest, TheHitAreaIncludesItsEdgesAndCanBeReplaced) {
         } else {
             node->cancelCustomizeTouchRect();
         }
+        node->setTouchPadding(c.padding);
         touches.down(c.at);
         EXPECT_EQ(node->isTouching(), c.taken);
         touches.up();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Node.h"
 #include "framework/node/TQHScrollLayer.h"
 #include "framework/node/TQSprite.h"
@@ -88,6 +89,37 @@ TEST_F(TargetAuditTest, NestedMasksScrolledAndScaledTargets) {
     ASSERT_EQ(found.count("shown"), 1u);
     EXPECT_EQ(found.at("half").flags, "small");
     EXPECT_FLOAT_EQ(found.at("half").box.size.width, 50.f);
+}
+
+// A padded picture is judged by its padded box; a full-screen swallowing blocker asked first hides
+// what lies under it; a sideways strip brings in what lies beside the view.
+TEST_F(TargetAuditTest, PaddingBlockersAndSidewaysStrips) {
+    target(root, "padded", 100, 100, 40, 40)->setTouchPadding(10);
+    TQSprite* blocker = target(root, "blocker", 0, 0, 1024, 768);
+    TQSprite* under = target(root, "under", 300, 100, 80, 80);
+    TQSprite* above = target(root, "above", 500, 100, 80, 80);
+    eng::TouchDispatcher* dispatcher = eng::TouchDispatcher::getInstance();
+    dispatcher->addTargetedDelegate(above, -200, true);
+    dispatcher->addTargetedDelegate(blocker, -100, true);
+    dispatcher->addTargetedDelegate(under, 0, true);
+    auto found = audit();
+    EXPECT_EQ(found.count("under"), 0u) << "the blocker takes every touch meant for it";
+    ASSERT_EQ(found.count("above"), 1u);
+    ASSERT_EQ(found.count("padded"), 1u);
+    EXPECT_EQ(found.at("padded").flags, "");
+    EXPECT_FLOAT_EQ(found.at("padded").box.size.width, 60.f);
+    dispatcher->removeAllDelegates();
+
+    blocker->removeFromParent();
+    TQSprite* strip = target(root, "strip", 0, 300, 10, 10);
+    strip->moveAble = true;
+    strip->moveAbleY = false;
+    target(strip, "beyond", 1200, 0, 80, 80);
+    target(root, "above the view", 100, 800, 80, 80);
+    found = audit();
+    EXPECT_EQ(found.at("beyond").flags, "");
+    EXPECT_TRUE(found.at("beyond").scrollsIn);
+    EXPECT_EQ(found.at("above the view").flags, "outside") << "the strip slides sideways only";
 }
 
 }  // namespace
