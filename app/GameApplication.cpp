@@ -11,6 +11,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -65,6 +66,9 @@ void GameApplication::applicationDidEnterBackground() {
     director->pause();
     TQUtils::pauseMusic();
     m_backgroundTime = TQUtils::millisecond();
+    // The system may end a game in the background without a word: changes a failed flush kept
+    // get one more try while there is time.
+    eng::UserDefault::getInstance()->flush();
 }
 
 void GameApplication::applicationWillEnterForeground() {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileOperations.h"
 
 namespace eng {
 
@@ -57,11 +58,11 @@ std::string environmentWritableFolder() {
     return home.empty() ? std::string() : home + "/.local/share/yumbly";
 }
 
-bool writeAll(int fd, std::string_view contents) {
+bool writeAll(FileOperations& files, int fd, std::string_view contents) {
     const char* cursor = contents.data();
     size_t left = contents.size();
     while (left > 0) {
-        ssize_t written = ::write(fd, cursor, left);
+        ssize_t written = files.write(fd, cursor, left);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -72,12 +73,25 @@ bool writeAll(int fd, std::string_view contents) {
     return true;
 }
 
-bool syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+// "step: reason" for the call that just failed.
+std::string failureOf(const char* step) {
+    return std::string(step) + ": " + std::strerror(errno);
+}
+
+// The new name's folder entry reaches the disk only with the folder's own sync.
+bool syncFolder(FileOperations& files, const std::string& folder, std::string& failure) {
+    int fd = files.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        failure = failureOf("open folder");
+        return false;
+    }
+    bool synced = files.fsync(fd) == 0;
+    if (!synced) failure = failureOf("fsync folder");
+    if (files.close(fd) != 0 && synced) {
+        failure = failureOf("close folder");
+        return false;
+    }
+    return synced;
 }
 
 // The file a link at `path` points to, or `path` itself.
@@ -235,33 +249,39 @@ void FileUtils::removeStaleTemporary(const std::string& path) {
     }
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents) {
+bool FileUtils::writeFileAtomically(const std::string& path, std::string_view contents, std::string& failure,
+                                    FileOperations& files) {
     // A link is written through (it stays a link); a device, pipe or folder is never
     // replaced by a regular file.
+    failure.clear();
     std::error_code error;
     std::string fullPath = atomicTargetOf(path, error);
     if (error || (fs::exists(fullPath, error) && !fs::is_regular_file(fullPath, error))) {
-        ENG_LOGE("FileUtils", "not a regular file, left alone (%s)", path.c_str());
+        failure = "not a regular file, left alone";
         return false;
     }
     std::string temporary = temporaryOf(fullPath);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd = files.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        ENG_LOGE("FileUtils", "cannot create %s (%s)", temporary.c_str(), std::strerror(errno));
+        failure = failureOf("open temporary");
         return false;
     }
-    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporary.c_str(), fullPath.c_str()) != 0) {
-        ENG_LOGE("FileUtils", "cannot write %s (%s)", fullPath.c_str(), std::strerror(errno));
-        ::unlink(temporary.c_str());
+    // The first call that fails is the one reported; the descriptor is closed whatever happened.
+    auto step = [&failure](bool succeeded, const char* name) {
+        if (!succeeded && failure.empty()) failure = failureOf(name);
+        return succeeded;
+    };
+    bool ok = step(writeAll(files, fd, contents), "write") && step(files.fsync(fd) == 0, "fsync temporary");
+    ok = step(files.close(fd) == 0, "close temporary") && ok;
+    ok = ok && step(files.rename(temporary.c_str(), fullPath.c_str()) == 0, "rename");
+    if (!ok) {
+        files.unlink(temporary.c_str());
         return false;
     }
+    // From here the new contents are in place; without the folder's sync a power cut could
+    // still bring the old ones back, so that is a failure too.
     std::string folder = fs::path(fullPath).parent_path().string();
-    if (!syncFolder(folder.empty() ? "." : folder)) {
-        ENG_LOGW("FileUtils", "cannot sync folder of %s (%s)", fullPath.c_str(), std::strerror(errno));
-    }
-    return true;
+    return syncFolder(files, folder.empty() ? "." : folder, failure);
 }
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/FileOperations.h"
+
 namespace eng {
 
 // Where files come from and where they may be written.
@@ -46,10 +48,14 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);  // overrides the environment ("" restores it)
 
-    // Replaces `fullPath` so that a crash leaves either the old or the new contents: a temporary
-    // file beside it is written, synced and renamed over it, then the folder is synced. A link is
-    // written through; anything but a regular file (a device, a pipe, a folder) is refused.
-    static bool writeFileAtomically(const std::string& fullPath, std::string_view contents);
+    // Replaces `fullPath` so that a crash or power cut leaves either the old or the new contents: a
+    // temporary file beside it is written, synced and renamed over it, then the folder is synced.
+    // True only when every call succeeded; otherwise `failure` names the call and the system's
+    // reason ("fsync temporary: Input/output error") and the old contents stay, unless a call on
+    // the folder failed (then the new ones are in place but may not survive a power cut). A link is written
+    // through; anything but a regular file (a device, a pipe, a folder) is refused.
+    static bool writeFileAtomically(const std::string& fullPath, std::string_view contents,
+                                    std::string& failure, FileOperations& files = FileOperations::posix());
     // Removes the temporary file a writer killed in the middle of writeFileAtomically(fullPath)
     // left beside it (one log line when there was one). A link or anything but a regular file there
     // is left alone.

@@ -88,7 +88,8 @@ void UserDefault::destroyInstance() {
     g_instance.reset();
 }
 
-UserDefault::UserDefault(std::string filePath) : m_filePath(std::move(filePath)) {
+UserDefault::UserDefault(std::string filePath, FileOperations& files)
+    : m_filePath(std::move(filePath)), m_files(&files) {
     load();
 }
 
@@ -170,7 +171,12 @@ bool UserDefault::flush() {
     // so every string reads back byte for byte.
     std::ostringstream out;
     document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    if (!FileUtils::writeFileAtomically(m_filePath, out.str())) return false;
+    std::string failure;
+    if (!FileUtils::writeFileAtomically(m_filePath, out.str(), failure, *m_files)) {
+        ENG_LOGE("UserDefault", "settings not saved, kept to try again at the next flush (%s: %s)",
+                 m_filePath.c_str(), failure.c_str());
+        return false;
+    }
     m_dirty = false;
     return true;
 }

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/FileOperations.h"
+
 namespace eng {
 
 // The persistent key-value store of the player's progress ("UserDefault.xml" in the writable folder).
@@ -17,7 +19,8 @@ public:
     static void destroyInstance();      // flushes pending changes first
 
     // A store kept in `filePath` (tests, tools); loads at once. "" keeps it in memory only.
-    explicit UserDefault(std::string filePath);
+    // `files` makes the calls of every flush (tests pass one that fails on purpose).
+    explicit UserDefault(std::string filePath, FileOperations& files = FileOperations::posix());
     ~UserDefault();
     UserDefault(const UserDefault&) = delete;
     UserDefault& operator=(const UserDefault&) = delete;
@@ -38,8 +41,9 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     void removeKey(const std::string& key);
 
-    // Writes the store atomically when it changed since the last flush. False when writing failed
-    // (the changes stay pending and the next flush tries again).
+    // Writes the store atomically and durably when it changed since the last flush. A failure is
+    // logged in one line and answers false; the changes stay pending and the next flush (which
+    // callers make at their next change) and the destructor write them again.
     bool flush();
 
     const std::string& getFilePath() const { return m_filePath; }
@@ -50,6 +54,7 @@ private:
     void moveAside(const char* reason);
 
     std::string m_filePath;
+    FileOperations* m_files;
     std::map<std::string, std::string> m_values;  // every value kept as its exact text form
     bool m_dirty = false;
 };

@@ -43,8 +43,9 @@ std::string dumpSceneTree(eng::Node* root) {
 }
 
 bool saveSceneDump(eng::Node* root, const std::string& path) {
-    if (!eng::FileUtils::writeFileAtomically(path, dumpSceneTree(root) + "\n")) {
-        ENG_LOGW("SceneDump", "cannot write the scene dump (%s)", path.c_str());
+    std::string failure;
+    if (!eng::FileUtils::writeFileAtomically(path, dumpSceneTree(root) + "\n", failure)) {
+        ENG_LOGW("SceneDump", "cannot write the scene dump (%s: %s)", path.c_str(), failure.c_str());
         return false;
     }
     return true;

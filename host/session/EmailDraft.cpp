@@ -112,8 +112,9 @@ std::string EmailDraft::writeInto(const std::string& folder) const {
         path = folder + "draft-" + stamp + "-" + std::to_string(n) + ".eml";
         if (!eng::FileUtils::getInstance()->isFileExist(path)) break;
     }
-    if (!eng::FileUtils::writeFileAtomically(path, toMessage(date))) {
-        ENG_LOGW("DesktopHost", "cannot write the e-mail draft (%s)", path.c_str());
+    std::string failure;
+    if (!eng::FileUtils::writeFileAtomically(path, toMessage(date), failure)) {
+        ENG_LOGW("DesktopHost", "cannot write the e-mail draft (%s: %s)", path.c_str(), failure.c_str());
         return "";
     }
     return path;

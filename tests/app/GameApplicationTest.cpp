@@ -156,6 +156,13 @@ TEST_F(GameApplicationTest, BackgroundStopsFramesAndForegroundRestartsThem) {
     EXPECT_FALSE(director->isPaused());
 }
 
+TEST_F(GameApplicationTest, GoingToTheBackgroundWritesSettingsChangesStillPending) {
+    launch();
+    eng::UserDefault::getInstance()->setIntegerForKey("gold", 321);
+    m_app->applicationDidEnterBackground();
+    EXPECT_EQ(storedInteger("gold", -1), 321);
+}
+
 TEST_F(GameApplicationTest, ShortAbsenceOnlyLogs) {
     launch();
     run(2.5f);

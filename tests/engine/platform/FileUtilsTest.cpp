@@ -118,14 +118,14 @@ TEST_F(FileUtilsTest, WritableFolderFollowsTheEnvironmentAndIsCreated) {
 
 TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     std::string target = m_temp / "save.xml";
-    ASSERT_TRUE(FileUtils::writeFileAtomically(target, "old"));
-    ASSERT_TRUE(FileUtils::writeFileAtomically(target, "new contents"));
+    std::string failure;
+    ASSERT_TRUE(FileUtils::writeFileAtomically(target, "old", failure));
+    ASSERT_TRUE(FileUtils::writeFileAtomically(target, "new contents", failure));
     EXPECT_EQ(files()->getStringFromFile(target), "new contents");
     EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
 
-    LogCapture log;
-    EXPECT_FALSE(FileUtils::writeFileAtomically(m_temp / "no/such/folder/save.xml", "x"));
-    EXPECT_EQ(log.getLines().size(), 1u);
+    EXPECT_FALSE(FileUtils::writeFileAtomically(m_temp / "no/such/folder/save.xml", "x", failure));
+    EXPECT_EQ(failure, "open temporary: No such file or directory");
 }
 
 TEST_F(FileUtilsTest, AtomicWriteGoesThroughLinksAndLeavesOtherKindsOfFilesAlone) {
@@ -134,16 +134,16 @@ TEST_F(FileUtilsTest, AtomicWriteGoesThroughLinksAndLeavesOtherKindsOfFilesAlone
     std::string link = m_temp / "link.xml";
     m_temp.write("real.xml", "old");
     fs::create_symlink(target, link);
-    ASSERT_TRUE(FileUtils::writeFileAtomically(link, "new"));
+    std::string failure;
+    ASSERT_TRUE(FileUtils::writeFileAtomically(link, "new", failure));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(files()->getStringFromFile(target), "new");
 
     std::string pipe = m_temp / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& other : {pipe, m_temp / "first"}) {
-        LogCapture log;
-        EXPECT_FALSE(FileUtils::writeFileAtomically(other, "x")) << other;
-        EXPECT_EQ(log.count("not a regular file"), 1u) << other;
+        EXPECT_FALSE(FileUtils::writeFileAtomically(other, "x", failure)) << other;
+        EXPECT_EQ(failure, "not a regular file, left alone") << other;
         EXPECT_FALSE(fs::exists(other + ".tmp")) << other;
     }
     EXPECT_TRUE(fs::is_fifo(pipe));

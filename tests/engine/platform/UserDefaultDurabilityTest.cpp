@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/engine/platform/durability/StoreDurability.h"
+#include "tests/support/TempFolder.h"
+
+// Short versions of the long runs (scripts/durability-long).
+namespace {
+
+TEST(UserDefaultDurabilityTest, WritersKilledAtRandomPointsOfAFlushLeaveTheOldOrTheNewValuesWhole) {
+    TempFolder temp;
+    const unsigned seed = std::random_device()();
+    // Values of 48 KB take a dozen write calls, so kills land inside the writing too.
+    KillRunFigures figures = runKillRounds(temp.path(), 50, 48 * 1024, seed);
+    EXPECT_EQ(figures.rounds, 50);
+    EXPECT_EQ(figures.lost, 0) << figures.firstProblem;
+    EXPECT_EQ(figures.torn, 0) << figures.firstProblem;
+    EXPECT_GT(figures.flushesConfirmed, 0) << "seed " << seed;
+}
+
+TEST(UserDefaultDurabilityTest, AFlushWhoseNthFileCallFailsIsReportedLoggedAndWrittenAtTheNextChance) {
+    for (size_t valueSize : {size_t{16}, size_t{20000}}) {
+        SCOPED_TRACE("values of " + std::to_string(valueSize) + " bytes");
+        TempFolder temp;
+        FaultRunFigures figures = runFaultInjection(temp.path(), valueSize);
+        // A flush without the folder's sync would not survive a power cut.
+        EXPECT_EQ(figures.failuresInjected, figures.callsPerFlush);
+        EXPECT_EQ(figures.failuresAt["write"], figures.callsPerFlush - 7);
+        for (const char* call : {"open temporary", "fsync temporary", "close temporary", "rename",
+                                 "open folder", "fsync folder", "close folder"}) {
+            EXPECT_EQ(figures.failuresAt[call], 1) << call;
+        }
+        EXPECT_EQ(figures.lost + figures.torn, 0) << figures.firstProblem;
+        EXPECT_EQ(figures.reportedAsSuccess, 0) << figures.firstProblem;
+        EXPECT_EQ(figures.notLoggedOnce, 0) << figures.firstProblem;
+        EXPECT_EQ(figures.notRetried, 0) << figures.firstProblem;
+    }
+}
+
+}  // namespace
