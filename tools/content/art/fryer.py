@@ -161,6 +161,24 @@ def draw_net(ctx, w, h):
     _mesh(ctx, 0.7)
 
 
+def draw_net_with_rim(ctx, w, h):
+    # The light rim goes round the whole net, front rim included, and not round the mesh.
+    draw_net(ctx, w, h)
+    D.rim(ctx, w, h, _net_silhouette)
+
+
+def _net_silhouette(ctx, w, h):
+    left, top, right, _ = BOWL
+    ctx.new_path()
+    ctx.move_to(left + 6, top)
+    ctx.curve_to(left + 10, 6, right - 10, 6, right - 6, top)
+    ctx.set_line_width(14)
+    ctx.stroke()
+    D.paint(ctx, D.rounded_rect(w / 2 - 28, 20, 56, 18, 9), fill=P.OUTLINE, width=7)
+    D.paint(ctx, _bowl, fill=P.OUTLINE, width=4.5)
+    D.paint(ctx, D.rounded_rect(left - 6, top - 7, right - left + 12, 14, 7), fill=P.OUTLINE, width=7)
+
+
 def draw_net_rim(ctx, w, h):
     left, top, right, _ = BOWL
     _mesh(ctx, 0.9)
@@ -221,10 +239,6 @@ def draw_bottle(ctx, w, h, sauce):
     nozzle = D.polygon([(cx - 5, 6), (cx + 5, 6), (cx + 14, 34), (cx - 14, 34)])
     cap = D.rounded_rect(cx - 22, 28, 44, 16, 6)
     body = D.rounded_rect(8, 42, w - 16, h - 48, 26)
-    # A white rim outside the dark line, so the brown bottle stands out from a brown customer
-    # behind it as well as the light ones do.
-    for shape, rim in ((nozzle, 6.0), (cap, 6.0), (body, 7.0)):
-        D.sticker(ctx, shape, P.WHITE, rim, line=P.WHITE)
     D.sticker(ctx, nozzle, D.lighter(colour, 0.1), 3.5)
     D.sticker(ctx, cap, P.WHITE, 3.5)
     D.sticker(ctx, body, D.vgradient(42, h, D.lighter(colour, 0.25), D.darker(colour, 0.12)), 4.5)

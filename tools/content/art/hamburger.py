@@ -198,6 +198,7 @@ def _greyed(ctx, w, h):
     copy.set_source_surface(drawn)
     copy.paint()
     ctx.save()
+    ctx.identity_matrix()      # the copy is in canvas pixels, whatever the drawing's transform
     ctx.set_operator(cairo.OPERATOR_HSL_SATURATION)
     ctx.set_source_rgb(0.5, 0.5, 0.5)
     ctx.mask_surface(mask)

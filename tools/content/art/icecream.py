@@ -62,11 +62,11 @@ SCOOP = (76, 58)
 SCOOP_RISE = (14, 50, 86)      # y-up from the cone's top to scoops 1, 2, 3
 
 
-def _scoop(ctx, cx, cy, rx, ry, colour):
+def _scoop(ctx, cx, cy, rx, ry, colour, line=None):
     blob = D.union(D.ellipse(cx, cy, rx, ry), *[D.circle(cx - rx + 8 + i * (2 * rx - 16) / 4, cy + ry * 0.7, 9)
                                                  for i in range(5)])
     D.sticker(ctx, blob, D.vgradient(cy - ry, cy + ry, D.lighter(colour, 0.35), D.darker(colour, 0.05)), 3,
-              line=D.darker(colour, 0.5))
+              line=line or D.darker(colour, 0.5))
     D.shine(ctx, cx - rx * 0.35, cy - ry * 0.45, rx * 0.3, ry * 0.18, 0.7)
 
 
@@ -84,7 +84,7 @@ SPOON_BOWL = (34, 86)             # y-down: the spoonful's middle, near the loca
 def draw_spoon(ctx, w, h, flavour):
     D.sticker(ctx, D.bar(SPOON_BOWL[0] + 20, SPOON_BOWL[1] - 20, w - 10, 12, 12), P.STEEL, 3)
     D.sticker(ctx, D.ellipse(*SPOON_BOWL, 30, 22), D.vgradient(60, 110, P.WHITE, P.STEEL), 3)
-    _scoop(ctx, SPOON_BOWL[0], SPOON_BOWL[1] - 10, 26, 18, FLAVOURS[flavour])
+    _scoop(ctx, SPOON_BOWL[0], SPOON_BOWL[1] - 10, 26, 18, FLAVOURS[flavour], line=P.OUTLINE)
 
 
 def draw_topping(ctx, w, h, topping):
@@ -98,7 +98,9 @@ TUB = (72, 62)
 
 def draw_tub(ctx, w, h, flavour):
     c = FLAVOURS[flavour]
-    _scoop(ctx, w / 2, 22, w / 2 - 8, 14, c)
+    # The plum line of everything a child picks, not the flavour's own, so the tub's top
+    # stands out from the middle tones of the counter too (so does the spoonful's).
+    _scoop(ctx, w / 2, 22, w / 2 - 8, 14, c, line=P.OUTLINE)
     tub = D.polygon([(6, 24), (w - 6, 24), (w - 14, h - 4), (14, h - 4)])
     D.sticker(ctx, tub, D.vgradient(24, h, P.WHITE, P.SKY), 3.5)
     D.paint(ctx, D.rounded_rect(18, 36, w - 36, 10, 5), fill=c, width=2)

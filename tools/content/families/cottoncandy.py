@@ -26,7 +26,7 @@ edge; it stands at (905, 216) in the station and the tutorial takes it from the 
 
 from kit import atlas
 from kit import layout as L
-from kit.jobs import Job, png
+from kit.jobs import Job, pickable_png, png
 from kit.skeleton import EASE, EASE_OUT, Skeleton
 
 from art import carriage as K
@@ -154,20 +154,20 @@ def jobs():
            Job(SKELETON_DIR + "skeleton.json", machine_skeleton), Job(SKELETON_DIR + "skeleton.atlas", machine_atlas),
            Job(SKELETON_DIR + PAGE, machine_page),
            png(DIR + "order_bubble.png", *F.BUBBLE, F.draw_order_bubble),
-           png(DIR + "pedestal.png", *C.STAND, C.draw_stand),
-           png(DIR + "pedestal_01.png", *C.CONE, C.draw_cone),
+           pickable_png(DIR + "pedestal.png", *C.STAND, C.draw_stand),
+           pickable_png(DIR + "pedestal_01.png", *C.CONE, C.draw_cone),
            png(MACHINE_DIR + "cart.png", *C.CART, C.draw_cart)]
     out += [png(f"{MACHINE_DIR}buttonOn{suffix}.png", *C.BUTTON, C.draw_power_button, look)
             for suffix, look in (("", "normal"), ("_pressed", "pressed"), ("_disabled", "disabled"))]
     for n in range(1, 7):
-        out += [png(f"{DIR}shape00{n}.png", *C.TILE, C.draw_shape_button, n),
-                png(f"{DIR}desk00{n}.png", *C.DISH, C.draw_colour_dish, n),
+        out += [pickable_png(f"{DIR}shape00{n}.png", *C.TILE, C.draw_shape_button, n),
+                pickable_png(f"{DIR}desk00{n}.png", *C.DISH, C.draw_colour_dish, n),
                 png(f"{MACHINE_DIR}machineShape00{n}.png", *C.DISPLAY, C.draw_display_shape, n),
                 png(f"{MACHINE_DIR}machineColour00{n}.png", *C.DISPLAY, C.draw_display_colour, n)]
         out += [png(f"{DIR}colour/colour00{n}_0{shape}.png", *C.CANDY, C.draw_candy, n, shape) for shape in range(1, 7)]
     for n in range(1, 5):
-        out += [png(f"{DIR}shaker00{n}.png", *C.SHAKER, C.draw_shaker, n),
-                png(f"{DIR}shaker00{n}Held.png", *C.HELD, C.draw_shaker_held, n),
+        out += [pickable_png(f"{DIR}shaker00{n}.png", *C.SHAKER, C.draw_shaker, n),
+                pickable_png(f"{DIR}shaker00{n}Held.png", *C.HELD, C.draw_shaker_held, n),
                 png(f"{DIR}seasoning_placed_00{n}.png", *C.CANDY, C.draw_topping, n)]
         out += [png(f"{POWDER_DIR}seasoning00{n}/00{k}.png", *C.GRAIN, C.draw_falling_grain, n, k)
                 for k in range(1, POWDER_COUNTS[n] + 1)]

@@ -12,7 +12,7 @@ the trash area (0, 0, 200, 250); the customers sit at (420, 420) and (750, 420) 
 the counter. All points are y-up design points."""
 
 from kit import layout as L
-from kit.jobs import Job, png
+from kit.jobs import Job, pickable_png, png
 
 from art import boiling_oil
 from art import carriage as K
@@ -88,14 +88,14 @@ def jobs():
            png(DIR + "fryer.png", *F.FRYER, F.draw_fryer),
            png(DIR + "fryer_front.png", *F.FRYER, F.draw_fryer_front),
            png(DIR + "friedDrumstick_oil.png", *F.OIL_SIZE, F.draw_oil),
-           png(DIR + "net001.png", *F.NET, F.draw_net),
+           png(DIR + "net001.png", *F.NET, F.draw_net_with_rim),
            png(DIR + "net001_1.png", *F.NET, F.draw_net_rim),
-           png(DIR + "basket.png", *F.BASKET, F.draw_basket),
-           png(DIR + "dish.png", *F.PLATE, F.draw_plate),
+           pickable_png(DIR + "basket.png", *F.BASKET, F.draw_basket),
+           pickable_png(DIR + "dish.png", *F.PLATE, F.draw_plate),
            png(DIR + "order_bubble.png", *F.BUBBLE, F.draw_order_bubble)]
     for n in F.SAUCES:
-        out += [png(f"{DIR}sauce00{n}.png", *F.BOTTLE, F.draw_bottle, n),
-                png(f"{DIR}sauce00{n}_01.png", *F.TILTED, F.draw_bottle_tilted, n),
+        out += [pickable_png(f"{DIR}sauce00{n}.png", *F.BOTTLE, F.draw_bottle, n),
+                pickable_png(f"{DIR}sauce00{n}_01.png", *F.TILTED, F.draw_bottle_tilted, n),
                 png(f"{DIR}sauce/sauce00{n}.png", *F.SAUCE_ON_PLATE, F.draw_sauce, n),
                 png(f"{DIR}sauceBottle00{n}.png", *F.ORDER_BOTTLE, F.draw_order_bottle, n)]
     return out

@@ -15,7 +15,7 @@ station takes these places from the nodes; the net's fries lie at (102, 116) in 
 30 points above its position, where carried fries land."""
 
 from kit import layout as L
-from kit.jobs import Job, png
+from kit.jobs import Job, pickable_png, png
 
 from art import boiling_oil
 from art import carriage as K
@@ -88,18 +88,18 @@ def jobs():
            png(DIR + "fryer.png", *F.FRYER, F.draw_fryer),
            png(DIR + "fryer_front.png", *F.FRYER, F.draw_fryer_front),
            png(DIR + "frenchFries_oil.png", *F.OIL_SIZE, F.draw_oil),
-           png(DIR + "fryerNet001.png", *F.NET, F.draw_net),
+           pickable_png(DIR + "fryerNet001.png", *F.NET, F.draw_net),
            png(DIR + "tray.png", *F.TRAY, F.draw_tray),
-           png(DIR + "bucket.png", *F.BUCKET, F.draw_bucket),
+           pickable_png(DIR + "bucket.png", *F.BUCKET, F.draw_bucket),
            png(DIR + "shelf.png", *F.SHELF, F.draw_shelf),
-           png(DIR + "dish.png", *PLATE, drumstick_art.draw_plate),
+           pickable_png(DIR + "dish.png", *PLATE, drumstick_art.draw_plate),
            png(DIR + "order_bubble.png", *drumstick_art.BUBBLE, drumstick_art.draw_order_bubble),
-           png(SCOOP, *F.SCOOP, F.draw_scoop)]
+           pickable_png(SCOOP, *F.SCOOP, F.draw_scoop)]
     out += [png(f"{DIR}fryerChips/chips00{4 - count}.png", *F.TRAY_PILE, F.draw_tray_pile, count)
             for count in (3, 2, 1)]
     for kind in (1, 2):
-        out += [png(f"{DIR}paperBag00{kind}.png", *F.BAG_FOLDED, F.draw_bag_folded, kind),
-                png(f"{DIR}paperBag00{kind}_01.png", *F.BAG_OPEN, F.draw_bag_open, kind),
-                png(f"{DIR}dishChips00{kind}.png", *F.BAG_FILLED, F.draw_bag_filled, kind)]
-    out += [png(f"{DIR}jam/jam00{n}_02.png", *F.DIP, F.draw_dip, n) for n in (1, 2, 3, 4)]
+        out += [pickable_png(f"{DIR}paperBag00{kind}.png", *F.BAG_FOLDED, F.draw_bag_folded, kind),
+                pickable_png(f"{DIR}paperBag00{kind}_01.png", *F.BAG_OPEN, F.draw_bag_open, kind),
+                pickable_png(f"{DIR}dishChips00{kind}.png", *F.BAG_FILLED, F.draw_bag_filled, kind)]
+    out += [pickable_png(f"{DIR}jam/jam00{n}_02.png", *F.DIP, F.draw_dip, n) for n in (1, 2, 3, 4)]
     return out

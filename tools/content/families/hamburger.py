@@ -13,7 +13,7 @@ the basket and the ingredients stand in the cupboard row below the counter, the 
 the counter at the left."""
 
 from kit import layout as L
-from kit.jobs import Job, png
+from kit.jobs import Job, pickable_png, png
 
 from art import carriage as K
 from art import fryer as F
@@ -74,16 +74,16 @@ def jobs():
     out = [Job("food/Hamburg.json", station_layout), Job("food/hamburg_db.json", order_layout),
            png(DIR + "bread001.png", *H.BOTTOM_BUN, H.draw_bottom_bun),
            png(DIR + "bread002.png", *H.TOP_BUN, H.draw_top_bun),
-           png(DIR + "breadBasket.png", *H.BREAD_BASKET, H.draw_bread_basket),
-           png(DIR + "dish.png", *F.PLATE, F.draw_plate),
+           pickable_png(DIR + "breadBasket.png", *H.BREAD_BASKET, H.draw_bread_basket),
+           pickable_png(DIR + "dish.png", *F.PLATE, F.draw_plate),
            png(DIR + "order_bubble.png", *F.BUBBLE, F.draw_order_bubble)]
     for n in range(1, 9):
         out += [png(f"{DIR}food00{n}.png", *H.FILLING, H.draw_filling, n),
-                png(f"{DIR}deskFood00{n}.png", *H.INGREDIENT, H.draw_ingredient, n, False),
-                png(f"{DIR}deskFood00{n}_gray.png", *H.INGREDIENT, H.draw_ingredient, n, True)]
+                pickable_png(f"{DIR}deskFood00{n}.png", *H.INGREDIENT, H.draw_ingredient, n, False),
+                pickable_png(f"{DIR}deskFood00{n}_gray.png", *H.INGREDIENT, H.draw_ingredient, n, True)]
     for n in range(1, 5):
         out += [png(f"{DIR}sauce/sauce00{n}.png", *H.SAUCE, H.draw_sauce, n),
-                png(f"{DIR}sauceBottle00{n}.png", *F.BOTTLE, F.draw_bottle, n),
-                png(f"{DIR}sauceBottle00{n}_02.png", *F.BOTTLE, H.draw_bottle_lifted, n),
-                png(f"{DIR}sauceBottle00{n}_01.png", *F.TILTED, F.draw_bottle_tilted, n)]
+                pickable_png(f"{DIR}sauceBottle00{n}.png", *F.BOTTLE, F.draw_bottle, n),
+                pickable_png(f"{DIR}sauceBottle00{n}_02.png", *F.BOTTLE, H.draw_bottle_lifted, n),
+                pickable_png(f"{DIR}sauceBottle00{n}_01.png", *F.TILTED, F.draw_bottle_tilted, n)]
     return out

@@ -16,7 +16,7 @@ that both, and the drawn rings of the tutorial windows over them (1.5 x 0.8 of t
 from the nodes."""
 
 from kit import layout as L
-from kit.jobs import Job, png
+from kit.jobs import Job, pickable_png, png
 
 from art import carriage as K
 from art import fryer as F
@@ -74,13 +74,13 @@ def jobs():
            png(DIR + "hotdog.png", *H.SAUSAGE, H.draw_sausage, False),
            png(DIR + "hotdog_1.png", *H.SAUSAGE, H.draw_sausage, True),
            png(DIR + "gridiron.png", *H.GRIDIRON, H.draw_gridiron),
-           png(DIR + "breadBasket.png", *H.BUN_BASKET, H.draw_bun_basket),
-           png(DIR + "sausageTray.png", *H.SAUSAGE_TRAY, H.draw_sausage_tray),
-           png(DIR + "dish.png", *F.PLATE, F.draw_plate),
+           pickable_png(DIR + "breadBasket.png", *H.BUN_BASKET, H.draw_bun_basket),
+           pickable_png(DIR + "sausageTray.png", *H.SAUSAGE_TRAY, H.draw_sausage_tray),
+           pickable_png(DIR + "dish.png", *F.PLATE, F.draw_plate),
            png(DIR + "order_bubble.png", *F.BUBBLE, F.draw_order_bubble),
            png(DIR + "order_hotdog.png", *bubble_hotdog, H.draw_order_hotdog)]
     for n in (1, 2):
-        out += [png(f"{DIR}sauceBottle00{n}.png", *F.BOTTLE, F.draw_bottle, n),
-                png(f"{DIR}sauceBottle00{n}_01.png", *F.TILTED, F.draw_bottle_tilted, n),
+        out += [pickable_png(f"{DIR}sauceBottle00{n}.png", *F.BOTTLE, F.draw_bottle, n),
+                pickable_png(f"{DIR}sauceBottle00{n}_01.png", *F.TILTED, F.draw_bottle_tilted, n),
                 png(f"{DIR}breadSauce00{n}.png", *H.SAUCE_ON_BUN, H.draw_sauce, n)]
     return out

@@ -16,7 +16,7 @@ nodes. Fruits lie in the cabinet at the left, glasses in the middle."""
 
 from kit import atlas
 from kit import layout as L
-from kit.jobs import Job, png
+from kit.jobs import Job, pickable_png, png
 from kit.skeleton import EASE, EASE_OUT, Skeleton
 
 from art import carriage as K
@@ -129,14 +129,14 @@ def jobs():
            png(DIR + "iceCube.png", *A.ICE, A.draw_ice),
            png(DIR + "juicer003.png", *A.JUICER, A.draw_juicer),
            png(DIR + "juicer001.png", *A.HOPPER, A.draw_hopper),
-           png(DIR + "juicerButton001.png", *A.BUTTON, A.draw_button, "ice", False),
-           png(DIR + "juicerButton002.png", *A.BUTTON, A.draw_button, "juice", False),
-           png(DIR + "juicerButton002_enter.png", *A.BUTTON, A.draw_button, "juice", True)]
+           pickable_png(DIR + "juicerButton001.png", *A.BUTTON, A.draw_button, "ice", False),
+           pickable_png(DIR + "juicerButton002.png", *A.BUTTON, A.draw_button, "juice", False),
+           pickable_png(DIR + "juicerButton002_enter.png", *A.BUTTON, A.draw_button, "juice", True)]
     for n in FRUITS:
-        out += [png(f"{DIR}fruit/fruit00{n}.png", *A.FRUIT, A.draw_fruit, n),
-                png(f"{DIR}fruit/fruit00{n}_01.png", *A.FRUIT, A.draw_fruit, n, True)]
+        out += [pickable_png(f"{DIR}fruit/fruit00{n}.png", *A.FRUIT, A.draw_fruit, n),
+                pickable_png(f"{DIR}fruit/fruit00{n}_01.png", *A.FRUIT, A.draw_fruit, n, True)]
     for size in SIZES:
-        out.append(png(f"{GLASS_DIR}glass00{size}.png", *A.GLASSES[size], A.draw_glass, size))
+        out.append(pickable_png(f"{GLASS_DIR}glass00{size}.png", *A.GLASSES[size], A.draw_glass, size))
         for n in FRUITS:
             out.append(png(f"{GLASS_DIR}glass00{size}_0{n}.png", *A.JUICE[size][0], A.draw_juice, size, n))
     return out

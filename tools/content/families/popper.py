@@ -18,7 +18,7 @@ the tutorial's hands and windows over these from the nodes."""
 
 from kit import atlas
 from kit import layout as L
-from kit.jobs import Job, png
+from kit.jobs import Job, pickable_png, png
 from kit.skeleton import EASE, EASE_OUT, Skeleton
 
 from art import carriage as K
@@ -138,17 +138,17 @@ def jobs():
            Job(SKELETON_DIR + "skeleton.png", atlas_page),
            png(DIR + "order_bubble.png", *F.BUBBLE, F.draw_order_bubble),
            png(DIR + "tablecloth.png", *A.TABLECLOTH, A.draw_tablecloth),
-           png(DIR + "cornPopper003.png", *A.BOWL, A.draw_bowl, False),
+           pickable_png(DIR + "cornPopper003.png", *A.BOWL, A.draw_bowl, False),
            png(DIR + "cornPopper003_01.png", *A.BOWL, A.draw_bowl, True),
-           png(DIR + "cornPopper/cornPopper_button001.png", *A.BUTTON, A.draw_button, False),
-           png(DIR + "cornPopper/cornPopper_button002.png", *A.BUTTON, A.draw_button, True)]
+           pickable_png(DIR + "cornPopper/cornPopper_button001.png", *A.BUTTON, A.draw_button, False),
+           pickable_png(DIR + "cornPopper/cornPopper_button002.png", *A.BUTTON, A.draw_button, True)]
     for n in SIZES:
-        out += [png(f"{DIR}bucket/bucket00{n}.png", *A.stack_size(n), A.draw_bucket_stack, n),
-                png(f"{DIR}bucket/bucket00{n}_01.png", *A.BUCKETS[n], A.draw_bucket, n)]
+        out += [pickable_png(f"{DIR}bucket/bucket00{n}.png", *A.stack_size(n), A.draw_bucket_stack, n),
+                pickable_png(f"{DIR}bucket/bucket00{n}_01.png", *A.BUCKETS[n], A.draw_bucket, n)]
     for n in FLAVOURS:
         out += [png(f"{DIR}popcorn00{n}.png", *A.PILE, A.draw_heap, n),
                 png(f"{DIR}popcorn/popcorn00{n}.png", *A.HEAP, A.draw_heap, n),
-                png(f"{DIR}scoop/scoop00{n}.png", *A.SCOOP, A.draw_scoop, n),
+                pickable_png(f"{DIR}scoop/scoop00{n}.png", *A.SCOOP, A.draw_scoop, n),
                 png(f"{DIR}cornPopper/icon00{n}.png", *A.ICON, A.draw_icon, n),
-                png(f"{DIR}dish/dish00{n}.png", *A.DISH, A.draw_dish, n)]
+                pickable_png(f"{DIR}dish/dish00{n}.png", *A.DISH, A.draw_dish, n)]
     return out

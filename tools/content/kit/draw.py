@@ -16,12 +16,18 @@ FONT = "Liberation Sans"
 
 # ---- canvas -------------------------------------------------------------------------
 
-def picture(width, height, draw, *args):
-    """Render draw(ctx, width, height, *args) onto a transparent canvas; PNG bytes."""
+def canvas(width, height):
+    """A transparent surface and its context, with the round joins every drawing expects."""
     surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
     ctx = cairo.Context(surface)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    return surface, ctx
+
+
+def picture(width, height, draw, *args):
+    """Render draw(ctx, width, height, *args) onto a transparent canvas; PNG bytes."""
+    surface, ctx = canvas(width, height)
     draw(ctx, width, height, *args)
     surface.flush()
     return png_bytes(surface)
@@ -152,6 +158,123 @@ def bar(x0, y0, x1, y1, thickness):
         ctx.arc(x0, y0, r, angle + math.pi / 2, angle + 3 * math.pi / 2)
         ctx.close_path()
     return path
+
+
+# ---- the light rim of what a child picks ----------------------------------------------
+
+RIM = 3.0     # points of white outside the dark line
+# Cover (alpha, 0-255) below SOFT is a shadow, a glow or a glaze: it gets no rim of its own and the
+# rim lies over it; from SOLID up, full rim. Alpha is byte 3 of each pixel (ARGB32, little-endian).
+SOFT, SOLID = 128, 192
+_SOLID_RAMP = bytes(0 if a <= SOFT else 255 if a >= SOLID else (a - SOFT) * 255 // (SOLID - SOFT)
+                    for a in range(256))
+
+
+def rimmed(ctx, w, h, draw, *args):
+    """draw(ctx, w, h, *args) with a white rim RIM wide around all it drew solidly. The dark line
+    makes a picture stand out from light things behind it, the rim from dark ones (a brown bottle
+    before a brown customer). A drawing that comes closer than the rim to the canvas edge is
+    drawn a little smaller about the centre, so the canvas (and what code places by it) keeps its
+    size. The rim stays outside the drawing: a see-through inside still shows what is behind it."""
+    art = _drawn(w, h, draw, args, 1.0)
+    scale = _room_for_rim(art, w, h)
+    if scale < 1.0:
+        art = _drawn(w, h, draw, args, scale)
+    for layer in (art, _rim_around(art)):
+        ctx.set_source_surface(layer, 0, 0)
+        ctx.paint()
+    ctx.new_path()
+
+
+def rim(ctx, w, h, silhouette, *args):
+    """Only the light rim around what silhouette(ctx, w, h, *args) covers: for a picture whose
+    outline another picture laid over it finishes. Draw the picture first, then its rim."""
+    ctx.set_source_surface(_rim_around(_drawn(w, h, silhouette, args, 1.0)), 0, 0)
+    ctx.paint()
+    ctx.new_path()
+
+
+def _rim_around(art):
+    # The solid cover grown by RIM, kept only outside the drawing's silhouette (a glass's clear
+    # inside gets no rim along its walls) and off its solid pixels; it lies over a shadow or glow.
+    w, h = art.get_width(), art.get_height()
+    alpha = bytes(art.get_data())[3::4]
+    solid = _mask(w, h, alpha.translate(_SOLID_RAMP))
+    rim_surface, rim_ctx = canvas(w, h)
+    rim_ctx.set_source_rgb(*P.WHITE)
+    reach = int(math.ceil(RIM))
+    for dy in range(-reach, reach + 1):
+        for dx in range(-reach, reach + 1):
+            if dx * dx + dy * dy <= RIM * RIM + 0.25:
+                rim_ctx.mask_surface(solid, dx, dy)
+    rim_ctx.set_operator(cairo.OPERATOR_DEST_IN)
+    rim_ctx.mask_surface(_mask(w, h, _outside(w, h, alpha)), 0, 0)
+    rim_ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+    rim_ctx.mask_surface(solid, 0, 0)
+    rim_surface.flush()
+    return rim_surface
+
+
+def _outside(w, h, alpha):
+    # 255 for every pixel reached from the canvas edge without crossing solid cover, else 0.
+    per_row = len(alpha) // h
+    outside = bytearray(w * h)
+    todo = [y * w + x for y in range(h) for x in range(w) if x in (0, w - 1) or y in (0, h - 1)]
+    while todo:
+        i = todo.pop()
+        x, y = i % w, i // w
+        if outside[i] or alpha[y * per_row + x] >= SOFT:
+            continue
+        outside[i] = 255
+        todo += [j for j, ok in ((i - 1, x > 0), (i + 1, x < w - 1), (i - w, y > 0), (i + w, y < h - 1))
+                 if ok and not outside[j]]
+    return bytes(outside)
+
+
+def _mask(w, h, values):
+    # An A8 surface of one byte per pixel (rows of len(values) // h), padded to cairo's stride.
+    per_row = len(values) // h
+    stride = cairo.ImageSurface.format_stride_for_width(cairo.FORMAT_A8, w)
+    data = bytearray(stride * h)
+    for y in range(h):
+        data[y * stride:y * stride + w] = values[y * per_row:y * per_row + w]
+    return cairo.ImageSurface.create_for_data(data, cairo.FORMAT_A8, w, h, stride)
+
+
+def _drawn(w, h, draw, args, scale):
+    surface, ctx = canvas(w, h)
+    ctx.translate(w / 2, h / 2)
+    ctx.scale(scale, scale)
+    ctx.translate(-w / 2, -h / 2)
+    draw(ctx, w, h, *args)
+    surface.flush()
+    return surface
+
+
+def _room_for_rim(art, w, h):
+    # The largest scale about the centre (at most 1) that keeps the solid drawing RIM + 1 inside
+    # the edge; a shadow may still reach it.
+    left, top, right, bottom = _solid_box(art)
+    if right < left:
+        return 1.0
+    margin, cx, cy = RIM + 1.0, w / 2, h / 2
+    scale = 1.0
+    for near, half in ((left, cx), (w - right, cx), (top, cy), (h - bottom, cy)):
+        if near < margin:
+            scale = min(scale, (half - margin) / (half - near))
+    return scale
+
+
+def _solid_box(art):
+    # Left, top, right and bottom (exclusive) of the solid pixels.
+    w, h, stride = art.get_width(), art.get_height(), art.get_stride()
+    solid = bytes(art.get_data())[3::4].translate(_SOLID_RAMP)
+    per_row = stride // 4
+    rows = [y for y in range(h) if any(solid[y * per_row:y * per_row + w])]
+    if not rows:
+        return 0, 0, -1, -1
+    cols = [x for x in range(w) if any(solid[y * per_row + x] for y in rows)]
+    return cols[0], rows[0], cols[-1] + 1, rows[-1] + 1
 
 
 # ---- painting -----------------------------------------------------------------------

@@ -24,6 +24,12 @@ def png(path, width, height, draw_fn, *args):
     return Job(path, draw.picture, (width, height, draw_fn) + tuple(args))
 
 
+def pickable_png(path, width, height, draw_fn, *args):
+    """A picture a child picks (a tool, bottle or ingredient): drawn with the light rim of
+    draw.rimmed, so it stands out from every customer and wall behind it."""
+    return png(path, width, height, draw.rimmed, draw_fn, *args)
+
+
 def text(path, content):
     return Job(path, _encode, (content,))
 
