@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "app/Common.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PlistReader.h"
 #include "engine/platform/UserDefault.h"
@@ -31,7 +32,8 @@ LockTable readLockTable() {
     LockTable table;
     const eng::PlistValue root = eng::PlistReader::readFile(kLockFile);
     if (!root.isDictionary()) {
-        ENG_LOGW("Common", "no lock table, every lock stays closed (%s)", kLockFile);
+        eng::logContentConsequence(eng::LogLevel::Warning, "Common", {kLockFile},
+                                   "no lock table, every lock stays closed (%s)", kLockFile);
         return table;
     }
     for (const auto& [key, entry] : root.entries()) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileOperations.h"
 
@@ -164,17 +165,17 @@ bool FileUtils::isDirectoryExist(const std::string& path) {
 bool FileUtils::readFile(const std::string& name, std::string& contents) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) {
-        ENG_LOGW("FileUtils", "file not found (%s)", name.c_str());
+        logContentFault(LogLevel::Error, "FileUtils", name, "file not found (%s)", name.c_str());
         return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        ENG_LOGW("FileUtils", "cannot open file (%s)", path.c_str());
+        logContentFault(LogLevel::Error, "FileUtils", name, "cannot open file (%s)", path.c_str());
         return false;
     }
     contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        ENG_LOGW("FileUtils", "cannot read file (%s)", path.c_str());
+        logContentFault(LogLevel::Error, "FileUtils", name, "cannot read file (%s)", path.c_str());
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -117,10 +118,8 @@ pugi::xml_node firstElement(pugi::xml_node parent) {
 
 PlistValue PlistReader::readFile(const std::string& name) {
     std::string contents;
-    if (!FileUtils::getInstance()->readFile(name, contents)) {
-        ENG_LOGW("Plist", "cannot read property list (%s)", name.c_str());
-        return {};
-    }
+    // The file reader named the file when it could not be read.
+    if (!FileUtils::getInstance()->readFile(name, contents)) return {};
     return readString(contents, name);
 }
 
@@ -130,20 +129,22 @@ PlistValue PlistReader::readString(std::string_view xml, const std::string& name
     pugi::xml_parse_result parsed = document.load_buffer(
         xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed) {
-        ENG_LOGW("Plist", "not well-formed XML: %s at offset %td (%s)", parsed.description(), parsed.offset,
-                 nameForLog.c_str());
+        logContentFault(LogLevel::Error, "Plist", nameForLog, "not well-formed XML: %s at offset %td (%s)",
+                        parsed.description(), parsed.offset, nameForLog.c_str());
         return {};
     }
     pugi::xml_node plist = document.child("plist");
     pugi::xml_node root = plist ? firstElement(plist) : pugi::xml_node();
     if (!root) {
-        ENG_LOGW("Plist", "no <plist> with a value (%s)", nameForLog.c_str());
+        logContentFault(LogLevel::Error, "Plist", nameForLog, "no <plist> with a value (%s)",
+                        nameForLog.c_str());
         return {};
     }
     Converter converter;
     PlistValue value;
     if (!converter.convert(root, value, 0)) {
-        ENG_LOGW("Plist", "%s (%s)", converter.error().c_str(), nameForLog.c_str());
+        logContentFault(LogLevel::Error, "Plist", nameForLog, "%s (%s)", converter.error().c_str(),
+                        nameForLog.c_str());
         return {};
     }
     return value;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PlistReader.h"
 #include "engine/render/ResourceFiles.h"
@@ -117,26 +118,21 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (!fullPath.empty() && m_loadedSheets.count(fullPath)) return true;
     PlistValue root = PlistReader::readFile(plist);
     if (!root.isDictionary()) {
-        ENG_LOGE(kTag, "cannot read sprite sheet (%s)", plist.c_str());
+        logContentFault(LogLevel::Error, kTag, plist, "cannot read sprite sheet (%s)", plist.c_str());
         return false;
     }
     const PlistValue& metadata = root["metadata"];
     std::string textureName = metadata.getString("realTextureFileName", metadata.getString("textureFileName"));
     std::string texturePath = textureName.empty() ? withPngExtension(plist) : folderOf(plist) + textureName;
+    // The texture cache names a picture it cannot load.
     Texture2D* texture = TextureCache::getInstance()->addImage(texturePath);
-    if (!texture) {
-        ENG_LOGE(kTag, "sprite sheet without its picture (%s)", plist.c_str());
-        return false;
-    }
+    if (!texture) return false;
     return readSheet(plist, root, texture);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
-    if (!texture) {
-        ENG_LOGE(kTag, "sprite sheet without its picture (%s)", plist.c_str());
-        return false;
-    }
+    if (!texture) return false;
     return addSpriteFramesWithFile(plist, texture);
 }
 
@@ -145,7 +141,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
     if (!fullPath.empty() && m_loadedSheets.count(fullPath)) return true;
     PlistValue root = PlistReader::readFile(plist);
     if (!root.isDictionary() || !texture) {
-        ENG_LOGE(kTag, "cannot read sprite sheet (%s)", plist.c_str());
+        logContentFault(LogLevel::Error, kTag, plist, "cannot read sprite sheet (%s)", plist.c_str());
         return false;
     }
     return readSheet(plist, root, texture);
@@ -155,7 +151,8 @@ bool SpriteFrameCache::readSheet(const std::string& plist, const PlistValue& roo
     const PlistValue& frames = root["frames"];
     int format = root["metadata"].getInt("format", 0);
     if (!frames.isDictionary() || format < 0 || format > 3) {
-        ENG_LOGE(kTag, "unsupported sprite sheet (%s, format %d)", plist.c_str(), format);
+        logContentFault(LogLevel::Error, kTag, plist, "unsupported sprite sheet (%s, format %d)",
+                        plist.c_str(), format);
         return false;
     }
     for (const auto& [name, entry] : frames.entries()) {

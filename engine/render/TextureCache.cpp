@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageDecodeWorker.h"
@@ -39,7 +40,8 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::reportMissing(const std::string& path, const char* what) {
-    if (m_reported.insert(path).second) ENG_LOGE(kTag, "%s (%s)", what, path.c_str());
+    if (m_reported.insert(path).second)
+        logContentFault(LogLevel::Error, kTag, path, "%s (%s)", what, path.c_str());
 }
 
 Texture2D* TextureCache::insert(const std::string& key, Image* image) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PlistReader.h"
@@ -60,7 +61,8 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleEmitterConfig& co
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     ParticleEmitterConfig config;
     if (!ParticleEmitterConfig::fromPlist(PlistReader::readFile(plistFile), config)) {
-        ENG_LOGE(kTag, "cannot read particle description (%s)", plistFile.c_str());
+        logContentFault(LogLevel::Error, kTag, plistFile, "cannot read particle description (%s)",
+                        plistFile.c_str());
         return false;
     }
     return initWithConfig(config, folderOf(plistFile));

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonHooks.h"
 
@@ -100,7 +101,8 @@ public:
     }
 
     bool fail(const std::string& what) const {
-        ENG_LOGE(kTag, "%s (%s:%d)", what.c_str(), m_source.c_str(), m_lineNumber);
+        logContentFault(LogLevel::Error, kTag, m_source, "%s (%s:%d)", what.c_str(), m_source.c_str(),
+                        m_lineNumber);
         return false;
     }
 
@@ -210,7 +212,7 @@ private:
 std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path) {
     std::string text;
     if (!SkeletonHooks::readFile(path, text)) {
-        ENG_LOGE(kTag, "cannot read file (%s)", path.c_str());
+        logContentFault(LogLevel::Error, kTag, path, "cannot read file (%s)", path.c_str());
         return nullptr;
     }
     size_t slash = path.find_last_of('/');
@@ -227,14 +229,15 @@ std::unique_ptr<Atlas> Atlas::createFromText(const std::string& text, const std:
         return nullptr;
     }
     if (atlas->m_pages.empty()) {
-        ENG_LOGE(kTag, "no page (%s)", sourceName.c_str());
+        logContentFault(LogLevel::Error, kTag, sourceName, "no page (%s)", sourceName.c_str());
         atlas->m_pages.clear();
         return nullptr;
     }
     for (auto& page : atlas->m_pages) SkeletonHooks::createPageTexture(*page, folder + page->name);
     for (auto& page : atlas->m_pages) {
         if (page->width <= 0 || page->height <= 0) {
-            ENG_LOGE(kTag, "page has no size (%s: %s)", sourceName.c_str(), page->name.c_str());
+            logContentFault(LogLevel::Error, kTag, sourceName, "page has no size (%s: %s)",
+                            sourceName.c_str(), page->name.c_str());
             return nullptr;
         }
     }

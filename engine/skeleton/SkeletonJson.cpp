@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/AnimationJsonReader.h"
 #include "engine/skeleton/AtlasAttachmentLoader.h"
@@ -43,7 +44,7 @@ SkeletonJson::~SkeletonJson() = default;
 
 bool SkeletonJson::fail(const std::string& sourceName, const std::string& what) {
     m_error = what;
-    ENG_LOGE("SkeletonJson", "%s (%s)", what.c_str(), sourceName.c_str());
+    logContentFault(LogLevel::Error, "SkeletonJson", sourceName, "%s (%s)", what.c_str(), sourceName.c_str());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "framework/layout/Json.h"
 
@@ -51,7 +52,9 @@ char* _Util_readFile(const char* path, size_t* length) {
     std::FILE* file = regular ? std::fopen(fullPath.c_str(), "r") : nullptr;
     char* buffer = file != nullptr ? readWholeFile(file, &bytes) : nullptr;
     if (file != nullptr) std::fclose(file);
-    if (buffer == nullptr) ENG_LOGE("Json", "cannot read file (%s)", fullPath.c_str());
+    if (buffer == nullptr) {
+        eng::logContentFault(eng::LogLevel::Error, "Json", path, "cannot read file (%s)", fullPath.c_str());
+    }
     return buffer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -75,11 +76,13 @@ bool TQLayerJson::initFromJsonFile(const std::string& path) {
     char* text = zv::_Util_readFile(path.c_str(), &length);
     zv::Json* document = text ? zv::Json_create(text) : nullptr;
     if (!text) {
-        ENG_LOGE(kTag, "cannot read the layout; the layer stays empty (%s)", path.c_str());
+        eng::logContentFault(eng::LogLevel::Error, kTag, path,
+                             "cannot read the layout; the layer stays empty (%s)", path.c_str());
     } else if (!document) {
         const char* error = zv::Json_getError();
-        ENG_LOGE(kTag, "cannot parse the layout at byte %ld; the layer stays empty (%s)",
-                 error ? static_cast<long>(error - text) : -1L, path.c_str());
+        eng::logContentFault(eng::LogLevel::Error, kTag, path,
+                             "cannot parse the layout at byte %ld; the layer stays empty (%s)",
+                             error ? static_cast<long>(error - text) : -1L, path.c_str());
     } else {
         loadSpriteSheets(document, path);
         m_skeletonsByFile.clear();
@@ -102,17 +105,21 @@ void TQLayerJson::loadSpriteSheets(const zv::Json* document, const std::string& 
                  zv::Json_getSize(pictures), path.c_str());
         return;
     }
-    m_usesSpriteSheets = true;
     const std::string folder = TQLayoutPaths::folderOf(path);
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    // A sheet that cannot be read (the cache named it) leaves every picture to load by its own file.
+    bool allRead = true;
     for (const zv::Json *sheet = sheets->firstChild, *picture = pictures->firstChild; sheet && picture;
          sheet = sheet->next, picture = picture->next) {
         if (!sheet->stringValue || !picture->stringValue) {
             ENG_LOGW(kTag, "a sprite sheet entry is not a file name (%s)", path.c_str());
             continue;
         }
-        frames->addSpriteFramesWithFile(folder + sheet->stringValue, folder + picture->stringValue);
+        const bool read =
+            frames->addSpriteFramesWithFile(folder + sheet->stringValue, folder + picture->stringValue);
+        allRead = allRead && read;
     }
+    m_usesSpriteSheets = allRead;
 }
 
 eng::Node* TQLayerJson::createJsonNodeByType(JsonNodeType type, const char* jsonFile, const char* atlasFile,

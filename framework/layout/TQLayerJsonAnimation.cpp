@@ -10,6 +10,7 @@
 #include "engine/actions/ScaleActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "framework/layout/Json.h"
 #include "framework/layout/TQJsonTween.h"
@@ -43,8 +44,9 @@ TQJsonAnimation* TQLayerJson::getAnimation(std::string_view name) const {
 TQJsonAnimation* TQLayerJson::findAnimation(std::string_view name, const char* operation) const {
     TQJsonAnimation* animation = getAnimation(name);
     if (!animation) {
-        ENG_LOGW(kTag, "%s: no animation \"%.*s\" (%s)", operation, static_cast<int>(name.size()),
-                 name.data(), m_jsonFileName.c_str());
+        eng::logContentConsequence(eng::LogLevel::Warning, kTag, {m_jsonFileName},
+                                   "%s: no animation \"%.*s\" (%s)", operation, static_cast<int>(name.size()),
+                                   name.data(), m_jsonFileName.c_str());
     }
     return animation;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -36,7 +37,8 @@ TQSkeletonData* TQSkeletonDataCache::addSkeletonData(const std::string& skeleton
     if (TQSkeletonData* cached = getSkeletonData(skeletonFile)) return cached;
     std::unique_ptr<eng::Atlas> atlas = eng::Atlas::createFromFile(atlasFile);
     if (!atlas) {
-        ENG_LOGE(kTag, "cannot read the atlas (%s)", atlasFile.c_str());
+        eng::logContentFault(eng::LogLevel::Error, kTag, atlasFile, "cannot read the atlas (%s)",
+                             atlasFile.c_str());
         return nullptr;
     }
     std::unique_ptr<eng::SkeletonData> data;
@@ -45,7 +47,8 @@ TQSkeletonData* TQSkeletonDataCache::addSkeletonData(const std::string& skeleton
         data = reader.readSkeletonDataFile(skeletonFile);
     }
     if (!data) {
-        ENG_LOGE(kTag, "cannot read the skeleton (%s)", skeletonFile.c_str());
+        eng::logContentFault(eng::LogLevel::Error, kTag, skeletonFile, "cannot read the skeleton (%s)",
+                             skeletonFile.c_str());
         return nullptr;
     }
     return store(skeletonFile, new TQSkeletonData(std::move(data), std::move(atlas)));

@@ -2,6 +2,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
@@ -103,7 +104,8 @@ bool Model::initFromJsonFile(const std::string& path) {
     TQSkeletonData* data = TQSkeletonDataCache::getInstance()->addSkeletonData(kSkeletonFile, kAtlasFile);
     m_skeleton = data ? TQSkeletonAnimation::createWithData(data) : nullptr;
     if (!m_skeleton) {
-        ENG_LOGW("Model", "no customer skeleton (%s)", kSkeletonFile);
+        eng::logContentConsequence(eng::LogLevel::Warning, "Model", {kSkeletonFile, kAtlasFile},
+                                   "no customer skeleton (%s)", kSkeletonFile);
         return false;
     }
     m_skeleton->setSkin(getModelName());

@@ -1,5 +1,6 @@
 #include "game/core/StationLookup.h"
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/scene/LabelTTF.h"
 #include "framework/layout/TQLayerJson.h"
@@ -11,8 +12,9 @@ StationLookup::StationLookup(TQLayerJson* layout, std::string layoutFile)
 template <typename T>
 T* StationLookup::require(T* found, const std::string& name) {
     if (!found) {
-        ENG_LOGE("Station", "layout node missing or of another class (%s %s)", m_layoutFile.c_str(),
-                 name.c_str());
+        eng::logContentConsequence(eng::LogLevel::Error, "Station", {m_layoutFile},
+                                   "layout node missing or of another class (%s %s)", m_layoutFile.c_str(),
+                                   name.c_str());
         m_complete = false;
     }
     return found;

@@ -7,6 +7,7 @@
 #include "app/bridge/HostActionCodes.h"
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
@@ -115,7 +116,9 @@ void Welcome::initTitleSkeleton() {
     TQSkeletonData* data = TQSkeletonDataCache::getInstance()->addSkeletonData(kTitleSkeleton, kTitleAtlas);
     TQSkeletonAnimation* skeleton = data ? TQSkeletonAnimation::createWithData(data) : nullptr;
     if (!title || !skeleton) {
-        ENG_LOGW("Welcome", "no animated title, the still one stays (%s)", kTitleSkeleton);
+        eng::logContentConsequence(eng::LogLevel::Warning, "Welcome",
+                                   {kLayoutFile, kTitleSkeleton, kTitleAtlas},
+                                   "no animated title, the still one stays (%s)", kTitleSkeleton);
         return;
     }
     skeleton->setPosition(title->getPosition() + eng::Vec2{0.f, kTitleDrop});

@@ -3,6 +3,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "framework/layout/TQLayerJson.h"
@@ -35,7 +36,8 @@ void Welcome::initScrollTrain() {
     bg001 = homeJson->getSubLayerByKey("bg001");
     bg002 = homeJson->getSubLayerByKey("bg002");
     if (!train) {
-        ENG_LOGE("Welcome", "layout without its train (%s train)", kLayoutFile);
+        eng::logContentConsequence(eng::LogLevel::Error, "Welcome", {kLayoutFile},
+                                   "layout without its train (%s train)", kLayoutFile);
         return;
     }
     train->moveAble = true;

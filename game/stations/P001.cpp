@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
@@ -196,7 +197,8 @@ TQLayerJson* P001::onPopupNewFood() {
     eng::LabelTTF* label = order ? order->getSubLabelByKey(P001Order::kCountLabel) : nullptr;
     TQSprite* sauce = order ? order->getSubSpriteByKey(P001Order::kSauceSprite) : nullptr;
     if (!label || !sauce) {
-        ENG_LOGE("P001", "order bubble without its count or sauce (%s)", P001Order::kBubbleFile);
+        eng::logContentConsequence(eng::LogLevel::Error, "P001", {P001Order::kBubbleFile},
+                                   "order bubble without its count or sauce (%s)", P001Order::kBubbleFile);
         return nullptr;
     }
     if (isLearnMode()) {

@@ -2,6 +2,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -119,7 +120,8 @@ TQLayerJson* P003::onPopupNewFood() {
     TQSprite* skewer = order ? order->getSubSpriteByKey(P003Order::kSkewerSprite) : nullptr;
     TQSprite* bottle = order ? order->getSubSpriteByKey(P003Order::kBottleSprite) : nullptr;
     if (!skewer || !bottle) {
-        ENG_LOGE("P003", "order bubble without its skewer or bottle (%s)", P003Order::kBubbleFile);
+        eng::logContentConsequence(eng::LogLevel::Error, "P003", {P003Order::kBubbleFile},
+                                   "order bubble without its skewer or bottle (%s)", P003Order::kBubbleFile);
         return nullptr;
     }
     if (isLearnMode()) return order;

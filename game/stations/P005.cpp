@@ -1,6 +1,7 @@
 #include "game/stations/P005.h"
 
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -152,7 +153,8 @@ TQLayerJson* P005::onPopupNewFood() {
     TQSprite* sauce1 = order ? order->getSubSpriteByKey(P005Order::sauceSpriteName(1)) : nullptr;
     TQSprite* sauce2 = order ? order->getSubSpriteByKey(P005Order::sauceSpriteName(2)) : nullptr;
     if (!sauce1 || !sauce2) {
-        ENG_LOGE("P005", "order bubble without its sauces (%s)", P005Order::kBubbleFile);
+        eng::logContentConsequence(eng::LogLevel::Error, "P005", {P005Order::kBubbleFile},
+                                   "order bubble without its sauces (%s)", P005Order::kBubbleFile);
         return nullptr;
     }
     P005Order::Sauces wanted = P005Order::learnOrder();

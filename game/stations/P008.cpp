@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystem.h"
@@ -184,7 +185,8 @@ TQLayerJson* P008::onPopupNewFood() {
     TQSprite* bag = order ? order->getSubSpriteByKey(P008Order::kBagSprite) : nullptr;
     TQSprite* jam = order ? order->getSubSpriteByKey(P008Order::kJamSprite) : nullptr;
     if (!bag || !jam) {
-        ENG_LOGE("P008", "order bubble without its bag or dip (%s)", P008Order::kBubbleFile);
+        eng::logContentConsequence(eng::LogLevel::Error, "P008", {P008Order::kBubbleFile},
+                                   "order bubble without its bag or dip (%s)", P008Order::kBubbleFile);
         return nullptr;
     }
     if (isLearnMode()) return order;  // as the layout draws it: bag 2 with dip 1

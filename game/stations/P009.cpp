@@ -1,6 +1,7 @@
 #include "game/stations/P009.h"
 
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -132,7 +133,9 @@ TQLayerJson* P009::onPopupNewFood() {
         complete = complete && wanted[i];
     }
     if (!complete) {
-        ENG_LOGE("P009", "order bubble without its buns, fillings or sauce (%s)", P009Order::kBubbleFile);
+        eng::logContentConsequence(eng::LogLevel::Error, "P009", {P009Order::kBubbleFile},
+                                   "order bubble without its buns, fillings or sauce (%s)",
+                                   P009Order::kBubbleFile);
         return nullptr;
     }
     if (isLearnMode()) {

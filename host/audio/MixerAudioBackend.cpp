@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 
 namespace host {
@@ -24,7 +25,9 @@ Sound* loadOnce(std::map<std::string, Sound*>& loaded, const std::string& path, 
     if (it != loaded.end()) return it->second;
     Sound* sound = load(path.c_str());
     if (!sound) {
-        ENG_LOGW("MixerAudio", "cannot load %s: %s (%s)", kind, Mix_GetError(), path.c_str());
+        // Named once: a sound that cannot be read is asked for at every play.
+        eng::logContentFault(eng::LogLevel::Warning, "MixerAudio", path, "cannot load %s: %s (%s)", kind,
+                             Mix_GetError(), path.c_str());
         return nullptr;
     }
     loaded[path] = sound;

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 
-// Collects the engine's log lines ("Tag: message") while alive, instead of printing them.
+// Collects the engine's log lines ("Tag: message") while alive, instead of printing them. Damaged
+// files named before are forgotten, so each capture sees their lines again.
 class LogCapture {
 public:
     LogCapture() {
         lines().clear();
+        eng::forgetContentFaults();
         eng::setLogSink(&sink);
     }
     ~LogCapture() { eng::setLogSink(nullptr); }

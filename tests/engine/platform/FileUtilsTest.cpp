@@ -84,7 +84,8 @@ TEST_F(FileUtilsTest, ReadsWholeFilesByteForByte) {
     LogCapture log;
     EXPECT_TRUE(files()->getDataFromFile("missing.png").empty());
     EXPECT_EQ(files()->getStringFromFile("missing.png"), "");
-    EXPECT_EQ(log.count("FileUtils: file not found (missing.png)"), 2u);
+    // Named once, however often it is asked for.
+    EXPECT_EQ(log.count("FileUtils: file not found (missing.png)"), 1u);
 }
 
 TEST_F(FileUtilsTest, ListsFilesOfEverySearchPathWithASuffixFilter) {

@@ -105,7 +105,8 @@ TEST(PlistReaderTest, ReadsFilesThroughTheSearchPaths) {
     {
         LogCapture log;
         EXPECT_TRUE(PlistReader::readFile("store/missing.plist").isNull());
-        EXPECT_EQ(log.count("Plist: cannot read property list (store/missing.plist)"), 1u);
+        ASSERT_EQ(log.getLines().size(), 1u);
+        EXPECT_EQ(log.getLines()[0], "FileUtils: file not found (store/missing.plist)");
     }
     eng::FileUtils::destroyInstance();
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -106,11 +109,17 @@ TEST_F(SpriteFrameCacheTest, MissingOrBrokenSheetsFailWithALogLine) {
     writeQuadrantPng(files, "sheet.png", 64, 32);
     files.write("broken.plist", "<plist><dict><key>frames</key>");
     files.write("nopicture.plist", sheet(2, "", "absent.png"));
-    for (const char* name : {"absent.plist", "broken.plist", "nopicture.plist"}) {
+    // One line naming the file that is wrong: the sheet, or the picture it names.
+    const std::pair<const char*, const char*> cases[] = {{"absent.plist", "absent.plist"},
+                                                         {"broken.plist", "broken.plist"},
+                                                         {"nopicture.plist", "absent.png"}};
+    for (const auto& [name, named] : cases) {
         SCOPED_TRACE(name);
         LogCapture log;
         EXPECT_FALSE(cache()->addSpriteFramesWithFile(files / name));
-        EXPECT_GE(log.count(name), 1u);
+        EXPECT_FALSE(cache()->addSpriteFramesWithFile(files / name));
+        ASSERT_EQ(log.getLines().size(), 1u);
+        EXPECT_NE(log.getLines()[0].find(named), std::string::npos) << log.getLines()[0];
     }
     LogCapture log;
     EXPECT_EQ(cache()->spriteFrameByName("nothing"), nullptr);

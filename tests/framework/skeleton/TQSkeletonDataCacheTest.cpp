@@ -125,8 +125,12 @@ TEST_F(TQSkeletonDataCacheTest, UnreadableFilesStoreNothing) {
     EXPECT_EQ(cache->addSkeletonData(kSkeletonFile, "skeleton/none.atlas"), nullptr);
     EXPECT_EQ(cache->getSkeletonData("skeleton/none.json"), nullptr);
     EXPECT_EQ(cache->getSkeletonData(kSkeletonFile), nullptr);
-    EXPECT_EQ(log.count("TQSkeletonDataCache: cannot read the skeleton (skeleton/none.json)"), 1u);
-    EXPECT_EQ(log.count("TQSkeletonDataCache: cannot read the atlas (skeleton/none.atlas)"), 1u);
+    // One line for each file: the reader says what is wrong, the cache adds nothing, and asking
+    // again says nothing more.
+    EXPECT_EQ(cache->addSkeletonData("skeleton/none.json", kAtlasFile), nullptr);
+    EXPECT_EQ(log.getLines().size(), 2u);
+    EXPECT_EQ(log.count("(skeleton/none.json)"), 1u);
+    EXPECT_EQ(log.count("(skeleton/none.atlas)"), 1u);
 }
 
 TEST_F(TQSkeletonDataCacheTest, ParsedDataIsRefusedForANameAlreadyCachedAndStaysWithTheCaller) {
