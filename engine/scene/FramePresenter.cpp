@@ -4,6 +4,7 @@
 
 #include "engine/platform/GLContext.h"
 #include "engine/render/Image.h"
+#include "engine/render/PipelineWarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -27,6 +28,8 @@ void FramePresenter::install(GLContext* context, const Color4F& clearColor) {
         GLint maxTextureSize = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
         Image::setRendererMaxTextureSize(maxTextureSize);
+        PipelineWarmUp::run(context->getFramebuffer(), Size(static_cast<float>(context->getWidthInPixels()),
+                                                            static_cast<float>(context->getHeightInPixels())));
     }
     Director::getInstance()->setDrawHook([context, clearColor](Scene* scene) {
         if (isDrawnFrame()) {

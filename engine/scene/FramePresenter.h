@@ -13,7 +13,8 @@ class Scene;
 // presents it.
 class FramePresenter {
 public:
-    // The context must outlive the hook (uninstall before destroying it).
+    // The context must outlive the hook (uninstall before destroying it). Warms the driver's
+    // pipelines up on the context's framebuffer, so first draws cost no more than later ones.
     static void install(GLContext* context, const Color4F& clearColor = {0.f, 0.f, 0.f, 1.f});
     static void uninstall();
     // Which frames the hook draws: 1 every frame (the default), N those whose number is a
