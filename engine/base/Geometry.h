@@ -77,6 +77,8 @@ struct Rect {
                  r.getMaxY() < getMinY());
     }
     Rect unionWithRect(const Rect& r) const;
+    // The shortest distance between the two rectangles' edges; 0 when they touch or overlap.
+    float distanceTo(const Rect& r) const;
     constexpr bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
     constexpr bool operator!=(const Rect& o) const { return !(*this == o); }
 };
@@ -87,6 +89,12 @@ inline Rect Rect::unionWithRect(const Rect& r) const {
     float maxX = std::fmax(getMaxX(), r.getMaxX());
     float maxY = std::fmax(getMaxY(), r.getMaxY());
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+inline float Rect::distanceTo(const Rect& r) const {
+    const float dx = std::fmax(0.f, std::fmax(getMinX() - r.getMaxX(), r.getMinX() - getMaxX()));
+    const float dy = std::fmax(0.f, std::fmax(getMinY() - r.getMaxY(), r.getMinY() - getMaxY()));
+    return std::hypot(dx, dy);
 }
 
 constexpr float degreesToRadians(float degrees) { return degrees * 0.017453292519943295f; }

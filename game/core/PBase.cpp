@@ -11,6 +11,7 @@
 #include "framework/layout/TQLayerJson.h"
 #include "game/core/Gold.h"
 #include "game/core/StationProgress.h"
+#include "game/core/TouchPadding.h"
 
 namespace {
 
@@ -92,6 +93,8 @@ void PBase::onEnter() {
                                                         kScreenFitChangedNotification);
     // Nobody arrives at a carriage still locked; its customers wait until it is bought.
     if (trainLockedLayer) setStationPaused(true);
+    // The station has wired its tools by now, each where it rests.
+    TouchPadding::padTools(sceneJson);
 }
 
 void PBase::onEnterTransitionDidFinish() {

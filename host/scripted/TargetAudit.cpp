@@ -112,13 +112,6 @@ bool isAncestor(const eng::Node* ancestor, const eng::Node* node) {
     return false;
 }
 
-float gapBetween(const eng::Rect& a, const eng::Rect& b) {
-    const float dx = std::max({0.f, a.getMinX() - b.getMaxX(), b.getMinX() - a.getMaxX()});
-    const float dy = std::max({0.f, a.getMinY() - b.getMaxY(), b.getMinY() - a.getMaxY()});
-    return std::hypot(dx, dy);
-}
-
-
 void addFlag(std::string& flags, const char* flag) {
     if (!flags.empty()) flags += ' ';
     flags += flag;
@@ -217,7 +210,7 @@ std::vector<TargetAudit::Target> TargetAudit::collect(eng::Node* root, const eng
             if (&other == &target || isAncestor(other.node, target.node) || isAncestor(target.node, other.node)) {
                 continue;
             }
-            const float gap = gapBetween(target.box, other.box);
+            const float gap = target.box.distanceTo(other.box);
             if (target.gap < 0.f || gap < target.gap) {
                 target.gap = gap;
                 target.neighbour = other.name;

@@ -12,7 +12,7 @@ TEST_F(P007JourneyTest, TutorialLearnerAndAWholeJourneyFromAFreshSave) {
     // The veil darkens the carriage during the tutorial and is gone once the learner is served;
     // the window over the first shape lets it show through (beside the hand).
     expectVeilWithWindow("1-tutorial-shape.png", "8-learner-cheers.png",
-                         {{60, 700}, {850, 768 - 120}, {980, 40}}, {215, 768 - 165});
+                         {{60, 700}, {850, 768 - 120}, {980, 40}}, {170, 768 - 230});
 }
 
 // The same play where the layout is drawn at 0.75 of its size: every control, the tutorial's

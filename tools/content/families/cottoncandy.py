@@ -5,10 +5,10 @@ topping shakers pour (food/iceCream/seasoning001/ ... seasoning004/, shared with
 cream station).
 
 Station layout (y-up design points): six shape buttons "shape001" ... "shape006" in a
-row at y 185 from x 240, 72 apart, and the six colour dishes "rect_desk001" ...
+row at y 185 from x 225, 100 apart, and the six colour dishes "rect_desk001" ...
 "rect_desk006" under them (panels 72 x 60, centres at y 92, high enough for the tutorial's
 ring over one to stay on screen); the four shakers
-"seasoning001" ... "seasoning004" on the counter at y 318 from x 215, 75 apart, each
+"seasoning001" ... "seasoning004" on the counter at y 318 from x 173, 88 apart, each
 holding its tilted "held" picture as its first child; the cone stand "pedestal" at
 (690, 318), so a filled cone waits at (570, 298), the stand's place less its width and
 20 points; the machine panel (210 x 300) with its lower-left corner at (800, 160); the
@@ -40,9 +40,11 @@ SKELETON_DIR = DIR + "skeleton/"
 POWDER_DIR = "food/iceCream/"
 POWDER_COUNTS = {1: 5, 2: 2, 3: 1, 4: 5}
 
-SHAPES_AT = [(240 + 72 * i, 185) for i in range(6)]
-DISHES_AT = [(240 + 72 * i, 92) for i in range(6)]
-SHAKERS_AT = [(215 + 75 * i, 318) for i in range(4)]
+# Tools stand at least 12 points apart beyond the touch padding that brings each to 76 points,
+# so they stay over 56 points and 8 apart on a 16:9 screen, where the layout is drawn at 0.75.
+SHAPES_AT = [(225 + 100 * i, 185) for i in range(6)]
+DISHES_AT = [(225 + 100 * i, 92) for i in range(6)]
+SHAKERS_AT = [(173 + 88 * i, 318) for i in range(4)]
 STAND_AT = (690, 318)
 MACHINE_AT = (800, 160)
 BUTTON_AT = (105, 56)

@@ -3,12 +3,12 @@
 food/iceCream/ (the shakers' grains come from the cotton candy family).
 
 Station layout (y-up design points): the three cone holders "cone001" ... "cone003" in the
-counter's front at (690, 120), (810, 120) and (930, 120), each with its hidden cone model
+counter's front at (660, 120), (793, 120) and (926, 120), each with its hidden cone model
 "cone00n_template" just above (anchor at the cone's foot; children tagged 1001 ... 1003 mark
 where scoops 1 ... 3 sit, 14, 50 and 86 points above the cone's top); the six tubs
-"rect_dish001" ... "rect_dish006" (panels 72 x 62, centres at y 100 from x 230, 68 apart),
-where a spoon appears at the tub's lower-left corner; the four shakers "seasoning001" ...
-"seasoning004" on the counter at y 318 from x 215, 75 apart, each holding its tilted "held"
+"rect_dish001" ... "rect_dish006" (panels 72 x 62, two rows of three: centres at y 150 and 52
+from x 250, 110 apart), where a spoon appears at the tub's lower-left corner; the four shakers
+"seasoning001" ... "seasoning004" on the counter at y 318 from x 173, 88 apart, each holding its tilted "held"
 picture as its first child; the counter area "center_stage_rect" (470 ... 800, 215 ... 385)
 and the spots "placed_rect_001" ... "003" (90 x 40, lower-left corners at x 480, 585, 690,
 y 250), whose bottom middles (525, 250), (630, 250) and (735, 250) take the cones' feet;
@@ -25,10 +25,12 @@ from families import carriage
 
 DIR = "food/iceCream/"
 
-HOLDERS_AT = {1: (690, 120), 2: (810, 120), 3: (930, 120)}
+# Tools stand at least 12 points apart beyond the touch padding that brings each to 76 points,
+# so they stay over 56 points and 8 apart on a 16:9 screen, where the layout is drawn at 0.75.
+HOLDERS_AT = {1: (660, 120), 2: (793, 120), 3: (926, 120)}
 TEMPLATE_BELOW_TOP = 40          # the model's foot, under the holder's top
-TUBS_AT = [(230 + 68 * i, 100) for i in range(6)]
-SHAKERS_AT = [(215 + 75 * i, 318) for i in range(4)]
+TUBS_AT = [(250 + 110 * (i % 3), 150 if i < 3 else 52) for i in range(6)]
+SHAKERS_AT = [(173 + 88 * i, 318) for i in range(4)]
 STAGE = (470, 215, 330, 170)
 SPOTS_X, SPOT_Y, SPOT = (480, 585, 690), 250, (90, 40)
 CARD_FOOT, CARD_TOP, CARD_MAX_SCALE = (100, 44), 136, 0.6

@@ -14,12 +14,15 @@ namespace yumbly::test {
 class P004Fixture : public StationFixture<P004, 4> {
 protected:
     // Where things are in the layout (layout space is the window at this frame size).
-    static eng::Vec2 holderAt(int size) { return {690.f + 120.f * static_cast<float>(size - 1), 170.f}; }
+    static eng::Vec2 holderAt(int size) { return {660.f + 133.f * static_cast<float>(size - 1), 170.f}; }
     // A drop in the counter area that leaves the whole cone inside it.
     static eng::Vec2 counterFor(int size) { return {635.f, 330.f - 30.f * static_cast<float>(size)}; }
     static eng::Vec2 spotAt(int size) { return {525.f + 105.f * static_cast<float>(size - 1), 250.f}; }
-    static eng::Vec2 tubAt(int flavour) { return {230.f + 68.f * static_cast<float>(flavour - 1), 100.f}; }
-    static eng::Vec2 shakerAt(int n) { return {215.f + 75.f * static_cast<float>(n - 1), 318.f}; }
+    // Two rows of three tubs.
+    static eng::Vec2 tubAt(int flavour) {
+        return {250.f + 110.f * static_cast<float>((flavour - 1) % 3), flavour <= 3 ? 150.f : 52.f};
+    }
+    static eng::Vec2 shakerAt(int n) { return {173.f + 88.f * static_cast<float>(n - 1), 318.f}; }
     // Where the finger ends so the spoon's bowl, or the shaker's lower-right corner, is at `over`.
     static eng::Vec2 spoonFingerFor(const eng::Vec2& over) { return over + eng::Vec2{6.f, -9.f}; }
     static eng::Vec2 shakerFingerFor(const eng::Vec2& over) { return over + eng::Vec2{-33.f, 58.f}; }

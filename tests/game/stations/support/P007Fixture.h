@@ -16,9 +16,9 @@ namespace yumbly::test {
 class P007Fixture : public StationFixture<P007, 7> {
 protected:
     // Where things are in the layout (layout space is the window at this frame size).
-    static eng::Vec2 shapeAt(int n) { return {240.f + 72.f * static_cast<float>(n - 1), 185.f}; }
-    static eng::Vec2 colourAt(int n) { return {240.f + 72.f * static_cast<float>(n - 1), 92.f}; }
-    static eng::Vec2 shakerAt(int n) { return {215.f + 75.f * static_cast<float>(n - 1), 318.f}; }
+    static eng::Vec2 shapeAt(int n) { return {225.f + 100.f * static_cast<float>(n - 1), 185.f}; }
+    static eng::Vec2 colourAt(int n) { return {225.f + 100.f * static_cast<float>(n - 1), 92.f}; }
+    static eng::Vec2 shakerAt(int n) { return {173.f + 88.f * static_cast<float>(n - 1), 318.f}; }
     static constexpr eng::Vec2 kButton{905, 216};
     static constexpr eng::Vec2 kStand{690, 348};
     static constexpr eng::Vec2 kPlace{570, 298};
