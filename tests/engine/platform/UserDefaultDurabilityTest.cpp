@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tests/engine/platform/durability/StoreDurability.h"
 #include "tests/support/TempFolder.h"
@@ -24,13 +26,15 @@ TEST(UserDefaultDurabilityTest, AFlushWhoseNthFileCallFailsIsReportedLoggedAndWr
         SCOPED_TRACE("values of " + std::to_string(valueSize) + " bytes");
         TempFolder temp;
         FaultRunFigures figures = runFaultInjection(temp.path(), valueSize);
-        // A flush without the folder's sync would not survive a power cut.
-        EXPECT_EQ(figures.failuresInjected, figures.callsPerFlush);
-        EXPECT_EQ(figures.failuresAt["write"], figures.callsPerFlush - 7);
-        for (const char* call : {"open temporary", "fsync temporary", "close temporary", "rename",
-                                 "open folder", "fsync folder", "close folder"}) {
-            EXPECT_EQ(figures.failuresAt[call], 1) << call;
-        }
+        // Only data synced before the rename, and a folder synced after it, survive a power cut.
+        const int writes = figures.failuresAt["write"];
+        EXPECT_GE(writes, valueSize > 4096 ? 2 : 1);
+        std::vector<std::string> order{"open temporary"};
+        order.insert(order.end(), static_cast<size_t>(writes), "write");
+        order.insert(order.end(), {"fsync temporary", "close temporary", "rename", "open folder",
+                                   "fsync folder", "close folder"});
+        EXPECT_EQ(figures.callsOfAFlush, order);
+        EXPECT_EQ(figures.failuresInjected, static_cast<int>(order.size()));
         EXPECT_EQ(figures.lost + figures.torn, 0) << figures.firstProblem;
         EXPECT_EQ(figures.reportedAsSuccess, 0) << figures.firstProblem;
         EXPECT_EQ(figures.notLoggedOnce, 0) << figures.firstProblem;

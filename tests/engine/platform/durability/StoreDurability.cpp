@@ -222,7 +222,7 @@ FaultRunFigures runFaultInjection(const std::string& folder, size_t valueSize) {
         bool reported = store->flush();
         std::string problem;
         if (!files.hasActed()) {
-            figures.callsPerFlush = n - 1;
+            figures.callsOfAFlush = namesOf(files.getCalls());
             if (!reported || readGeneration(path, valueSize, problem) != generation + 1) {
                 figures.notRetried++;
                 noteProblem(figures.firstProblem, "a flush with no failure did not write" + where);

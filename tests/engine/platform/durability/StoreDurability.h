@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 // Proofs that the settings store neither loses nor tears a value when its writer is killed in
 // the middle of a flush or when one file call of a flush fails. Shared by the test, which runs
@@ -28,7 +29,7 @@ KillRunFigures runKillRounds(const std::string& folder, int rounds, size_t value
 // was answered false and logged in one line, and the changes are written at the next chance (the
 // next change's flush, a flush again, or the store's end, taken in turn).
 struct FaultRunFigures {
-    int callsPerFlush = 0;
+    std::vector<std::string> callsOfAFlush;  // named in order, from the flush that failed nowhere
     int failuresInjected = 0;
     std::map<std::string, int> failuresAt;          // by kind of call
     std::map<std::string, std::string> sampleLine;  // the line logged, by kind of call

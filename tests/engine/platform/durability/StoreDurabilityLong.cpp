@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
     for (size_t size : {size_t{16}, size_t{4096}, size_t{64 * 1024}, size_t{1024 * 1024}}) {
         TempFolder temp;
         FaultRunFigures faults = runFaultInjection(temp.path(), size);
-        std::printf("failures, values of %zu bytes: %d calls a flush, %d failures injected (%s)\n", size,
-                    faults.callsPerFlush, faults.failuresInjected, listOf(faults.failuresAt).c_str());
+        std::printf("failures, values of %zu bytes: %zu calls a flush, %d failures injected (%s)\n", size,
+                    faults.callsOfAFlush.size(), faults.failuresInjected, listOf(faults.failuresAt).c_str());
         std::printf("  read back the values before %d times, the failed flush's %d times\n", faults.readOld,
                     faults.readNew);
         std::printf(
