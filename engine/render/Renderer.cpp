@@ -31,6 +31,14 @@ Rect intersection(const Rect& a, const Rect& b) {
     return {minX, minY, std::max(0.f, maxX - minX), std::max(0.f, maxY - minY)};
 }
 
+// Clips follow node sizes read from files: an edge past int's range (or not a number) has no int, so
+// edges are pinned to a range far beyond any framebuffer first.
+int scissorEdge(float value) {
+    constexpr int kLimit = 1 << 24;
+    if (!(value > -kLimit)) return -kLimit;
+    return value < kLimit ? static_cast<int>(value) : kLimit;
+}
+
 template <typename Index>
 std::vector<Index> quadIndices(size_t quads) {
     std::vector<Index> indices(quads * 6);
@@ -249,13 +257,13 @@ void Renderer::draw(const BatchKey& key, const V3F_C4B_T2F_Quad* quads, size_t c
     GLenum indexType = m_wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
     for (size_t first = 0; first < count; first += m_indexCapacity) {
         size_t chunk = std::min(count - first, m_indexCapacity);
-        auto base = reinterpret_cast<const char*>(first * sizeof(V3F_C4B_T2F_Quad));
-        glVertexAttribPointer(GLProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                              base + offsetof(V3F_C4B_T2F, x));
+        // Offsets into the bound buffer, made from whole numbers: arithmetic on a null pointer is undefined.
+        const size_t base = first * sizeof(V3F_C4B_T2F_Quad);
+        auto at = [base](size_t member) { return reinterpret_cast<const void*>(base + member); };
+        glVertexAttribPointer(GLProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(V3F_C4B_T2F, x)));
         glVertexAttribPointer(GLProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              base + offsetof(V3F_C4B_T2F, color));
-        glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                              base + offsetof(V3F_C4B_T2F, u));
+                              at(offsetof(V3F_C4B_T2F, color)));
+        glVertexAttribPointer(GLProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(V3F_C4B_T2F, u)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(chunk * 6), indexType, nullptr);
         ++m_stats.drawCalls;
     }
@@ -297,8 +305,9 @@ void Renderer::applyScissor() {
     }
     const Rect& clip = m_scissors.back();
     GLStateCache::enableScissor(true);
-    GLStateCache::scissor(static_cast<int>(clip.origin.x), static_cast<int>(clip.origin.y),
-                          static_cast<int>(clip.size.width), static_cast<int>(clip.size.height));
+    const int left = scissorEdge(clip.getMinX()), bottom = scissorEdge(clip.getMinY());
+    GLStateCache::scissor(left, bottom, std::max(0, scissorEdge(clip.getMaxX()) - left),
+                          std::max(0, scissorEdge(clip.getMaxY()) - bottom));
 }
 
 Rect Renderer::worldToPixels(const Rect& worldRect) const {

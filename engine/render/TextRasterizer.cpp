@@ -20,6 +20,24 @@ namespace eng {
 namespace {
 
 constexpr const char* kTag = "TextRasterizer";
+// Font sizes and text boxes come from layout documents: past these a label would ask for glyphs and a
+// bitmap in proportion to the number read, so they are refused before FreeType sees them.
+constexpr float kMaxFontSize = 512.f;
+
+bool acceptsSizes(const TextDefinition& definition) {
+    if (!(definition.fontSize <= kMaxFontSize)) {
+        ENG_LOGE(kTag, "font size %g refused, at most %g (%s)", definition.fontSize, kMaxFontSize,
+                 definition.fontName.c_str());
+        return false;
+    }
+    const auto side = static_cast<float>(Image::getMaxSide());
+    if (!(definition.dimensions.width <= side) || !(definition.dimensions.height <= side)) {
+        ENG_LOGE(kTag, "text box of %gx%g refused, at most %g a side (%s)", definition.dimensions.width,
+                 definition.dimensions.height, side, definition.fontName.c_str());
+        return false;
+    }
+    return true;
+}
 
 struct FontStore {
     FT_Library library = nullptr;
@@ -214,6 +232,7 @@ std::string TextRasterizer::resolveFont(const std::string& fontName) {
 void TextRasterizer::purgeFonts() { store().close(); }
 
 Image* TextRasterizer::render(const TextDefinition& definition) {
+    if (!acceptsSizes(definition)) return nullptr;
     FT_Face face = faceFor(definition.fontName);
     if (!face) return nullptr;
     auto pixelSize = static_cast<FT_UInt>(std::max(1.f, std::round(definition.fontSize)));
@@ -222,7 +241,7 @@ Image* TextRasterizer::render(const TextDefinition& definition) {
         return nullptr;
     }
     Typesetter typesetter(face);
-    long maxWidth = static_cast<long>(definition.dimensions.width * 64.f);
+    long maxWidth = definition.dimensions.width > 0 ? static_cast<long>(definition.dimensions.width * 64.f) : 0;
     std::vector<std::u32string> lines;
     std::u32string text = decodeUtf8(definition.text);
     size_t start = 0;
@@ -242,12 +261,18 @@ Image* TextRasterizer::render(const TextDefinition& definition) {
     const FT_Size_Metrics& metrics = face->size->metrics;
     long lineHeight = metrics.height;
     long textHeight = lineHeight * static_cast<long>(lines.size());
-    int width = definition.dimensions.width > 0 ? static_cast<int>(std::ceil(definition.dimensions.width))
-                                                : static_cast<int>((widest + 63) >> 6);
-    int height = definition.dimensions.height > 0 ? static_cast<int>(std::ceil(definition.dimensions.height))
-                                                  : static_cast<int>((textHeight + 63) >> 6);
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+    long measuredWidth = definition.dimensions.width > 0 ? static_cast<long>(std::ceil(definition.dimensions.width))
+                                                        : (widest + 63) >> 6;
+    long measuredHeight = definition.dimensions.height > 0
+                              ? static_cast<long>(std::ceil(definition.dimensions.height))
+                              : (textHeight + 63) >> 6;
+    if (measuredWidth > Image::getMaxSide() || measuredHeight > Image::getMaxSide()) {
+        ENG_LOGE(kTag, "text of %ldx%ld pixels refused, at most %d a side (%s)", measuredWidth, measuredHeight,
+                 Image::getMaxSide(), definition.fontName.c_str());
+        return nullptr;
+    }
+    const int width = std::max(static_cast<int>(measuredWidth), 1);
+    const int height = std::max(static_cast<int>(measuredHeight), 1);
 
     long boxHeight = static_cast<long>(height) * 64;
     long top = definition.vAlignment == TextVAlignment::Top      ? 0

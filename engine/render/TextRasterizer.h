@@ -26,7 +26,8 @@ struct TextDefinition {
 // fontconfig, so "Arial" finds an installed metric-compatible font. Main thread only.
 class TextRasterizer {
 public:
-    // Autoreleased; null (one log line naming the font) when the font cannot be used.
+    // Autoreleased; null (one log line naming the font) when the font cannot be used, or the font size
+    // (over 512 pixels), the text box or the text's own size (over the largest picture side) is too big.
     static Image* render(const TextDefinition& definition);
     // The font file a name resolves to; "" when there is none.
     static std::string resolveFont(const std::string& fontName);

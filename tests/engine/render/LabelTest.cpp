@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/LabelBMFont.h"
@@ -88,6 +91,36 @@ TEST_F(LabelTest, UnusableFontGivesNullAndALogLine) {
     std::string fake = files.write("fake.ttf", "not a font");
     EXPECT_EQ(eng::LabelTTF::create("x", fake, 20), nullptr);
     EXPECT_EQ(log.count("fake.ttf"), 1u);
+}
+
+// Sizes read from layout documents: a font size or text box past the caps, or text that would measure
+// past the largest picture side, is refused with one line before any bitmap is made (a font size of 1e9
+// asked for gigabytes).
+TEST_F(LabelTest, OversizedFontsBoxesAndTextsAreRefusedWithALogLine) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        std::string text;
+        float fontSize;
+        eng::Size box;
+        const char* logged;
+    } cases[] = {
+        {"x", 1e9f, {}, "font size 1e+09 refused, at most 512"},
+        {"x", nan, {}, "font size nan refused"},
+        {"x", 20, {100000, 100000}, "text box of 100000x100000 refused, at most 4096 a side"},
+        {"x", 20, {1e30f, 10}, "text box of 1e+30x10 refused"},
+        {std::string(2000, 'W'), 40, {}, "pixels refused, at most 4096 a side"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        LogCapture log;
+        EXPECT_EQ(eng::LabelTTF::create(c.text, "Arial", c.fontSize, c.box, eng::TextHAlignment::Left,
+                                        eng::TextVAlignment::Top),
+                  nullptr);
+        EXPECT_EQ(log.count(c.logged), 1u);
+    }
+    EXPECT_NE(eng::LabelTTF::create("x", "Arial", 512, {4096, 64}, eng::TextHAlignment::Left,
+                                    eng::TextVAlignment::Top),
+              nullptr);
 }
 
 TEST_F(LabelTest, BitmapFontLabelPlacesGlyphsWithKerningAndTintsThem) {

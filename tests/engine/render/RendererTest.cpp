@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -152,6 +154,32 @@ TEST_F(RendererTest, NestedScissorsIntersectAndMapThroughTheViewport) {
     r->popScissor();
     EXPECT_FALSE(r->isScissorActive());
     r->endFrame();
+}
+
+// Clip areas follow sizes read from layout documents: a clip reaching far past the screen (edges past
+// int's range) clips nothing away, and one that is not a number clips everything, instead of handing GL
+// sizes it refuses (which left the previous, small box in force).
+TEST_F(RendererTest, ClipsFarPastTheScreenOrNotNumbersStillGiveGLAScissorBox) {
+    eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(writeSolidPng(files, "a.png", 4, 4, kRed));
+    const float huge = 1e30f, nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        eng::Rect clip;
+        bool drawn;
+    } cases[] = {{{-huge, -huge, 2 * huge, 2 * huge}, true}, {{0, 0, huge, huge}, true}, {{nan, nan, 10, 10}, false}};
+    eng::Renderer* r = eng::Renderer::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip.origin.x);
+        r->beginFrame(context()->getFramebuffer(), eng::Rect(0, 0, kWidth, kHeight), eng::Size(kWidth, kHeight));
+        r->clear({0.f, 0.f, 0.f, 1.f});
+        r->pushScissor(eng::Rect(0, 0, 10, 10));
+        r->popScissor();
+        r->pushScissor(c.clip);
+        eng::V3F_C4B_T2F_Quad quad = quadOver({400, 300, 200, 200});
+        r->submitQuads(texture, textured(), eng::BlendFunc::ALPHA_PREMULTIPLIED, &quad, 1);
+        r->popScissor();
+        r->endFrame();
+        EXPECT_EQ(near(screenPixel(readScreen(), 500, 400), kRed), c.drawn);
+    }
 }
 
 }  // namespace
