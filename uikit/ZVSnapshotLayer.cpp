@@ -5,6 +5,7 @@
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "framework/node/TQSprite.h"
@@ -39,10 +40,9 @@ bool ZVSnapshotLayer::init() {
     setVisible(false);
     setEnabled(false, true);
 
-    m_frame = eng::Sprite::create(kFrameFile);
-    if (!m_frame) return false;
+    // Its picture (a screen's worth) is loaded only while a photo shows.
+    m_frame = eng::Sprite::create();
     addChild(m_frame);
-    fitScalesToVisibleSize();
     m_photo = eng::Sprite::create();
     addChild(m_photo);
     return true;
@@ -136,6 +136,13 @@ bool ZVSnapshotLayer::show(eng::Texture2D* texture, bool effect) {
         ENG_LOGW(kTag, "no picture to show");
         return false;
     }
+    if (!m_frame->getTexture()) {
+        if (!m_frame->initWithFile(kFrameFile)) {
+            ENG_LOGW(kTag, "no frame picture (%s)", kFrameFile);
+            return false;
+        }
+        fitScalesToVisibleSize();
+    }
     m_photo->initWithTexture(texture);
     layOut(static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
     setVisible(true);
@@ -151,6 +158,10 @@ void ZVSnapshotLayer::hide(bool notify) {
     stopFlash();
     setVisible(false);
     setControlVisibleEnabled(false);
+    if (m_frame->getTexture()) {
+        m_frame->setTexture(nullptr);
+        eng::TextureCache::getInstance()->removeTextureForKey(kFrameFile);
+    }
     if (notify && m_closeButton && m_target && m_selector) (m_target->*m_selector)(m_closeButton);
 }
 

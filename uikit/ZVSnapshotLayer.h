@@ -16,6 +16,7 @@ class TQSprite;
 // share buttons under it and a close button at the frame's corner. It decides nothing: every
 // button click goes to the owner's one handler. While shown it takes every touch of the window.
 // Hidden -> show -> flash (about 0.55 s, nothing reacts) -> shown -> close or hide -> hidden.
+// The frame's picture (3 MB of texture) is loaded when a photo shows and let go when it hides.
 class ZVSnapshotLayer : public TQLayer {
 public:
     static constexpr int kCloseTag = 3104;
@@ -43,7 +44,7 @@ public:
     bool snapShow(eng::Node* node, const eng::Rect& rect, bool effect, bool inPixels);
     bool snapShow(eng::Node* node, bool effect, bool inPixels);
     bool show(eng::Texture2D* texture, bool effect);
-    // With notify, the owner hears of the close button (when both exist).
+    // With notify, the owner hears of the close button (when both exist). Lets the frame's picture go.
     void hide(bool notify);
     bool isShowing() const { return isVisible(); }
 

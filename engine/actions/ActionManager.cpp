@@ -70,7 +70,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         element->liveCount = 0;
         target->retain();
         m_elements.push_back(element);
-        m_byTarget.emplace(target, element);
+        if (element->entry) {
+            element->entry.key() = target;
+            element->entry.mapped() = element;
+            m_byTarget.insert(std::move(element->entry));
+        } else {
+            m_byTarget.emplace(target, element);
+        }
     }
     action->retain();
     element->slots.push_back(Slot{action, m_tick});
@@ -90,7 +96,7 @@ void ActionManager::removeSlot(Element& element, std::size_t index) {
 
 void ActionManager::removeElement(Element& element) {
     element.dead = true;
-    m_byTarget.erase(element.target);
+    element.entry = m_byTarget.extract(element.target);
     element.target->autorelease();
     m_needsCompaction = true;
 }

@@ -40,12 +40,15 @@ private:
         Action* action;
         uint64_t startTick;  // the update that started it; it steps from the next one on
     };
+    struct Element;
+    using TargetMap = std::unordered_map<const Node*, Element*>;
     struct Element {
         Node* target = nullptr;
         bool paused = false;
         bool dead = false;
         unsigned int liveCount = 0;  // slots holding an action
         std::vector<Slot> slots;     // a stopped action leaves a null slot until compaction
+        TargetMap::node_type entry;  // its map entry while out of the map, reused when it comes back
     };
 
     Element* findElement(const Node* target) const;
@@ -54,7 +57,7 @@ private:
     void compact();
 
     std::vector<Element*> m_elements;  // order of first action
-    std::unordered_map<const Node*, Element*> m_byTarget;
+    TargetMap m_byTarget;
     std::vector<Element*> m_spare;  // recycled elements, so steady frames do not allocate
     uint64_t m_tick = 0;
     bool m_updating = false;

@@ -4,6 +4,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "framework/node/TQSprite.h"
@@ -171,6 +172,22 @@ TEST_F(ZVSnapshotLayerTest, RefitLaysThePhotoOutForTheNewScreen) {
     EXPECT_NEAR(layer->getPhoto()->boundingBox().size.height, 0.775f * visibleHeight, 0.01);
     EXPECT_LT(layer->getButtons()[0]->getPositionY(), layer->getPhoto()->boundingBox().getMinY());
     eng::Director::getInstance()->setFrameSize(kWidth, kHeight);
+}
+
+// The frame's picture costs a screen's worth of texture: held only while a photo shows.
+TEST_F(ZVSnapshotLayerTest, TheFramePictureIsLoadedOnlyWhileAPhotoShows) {
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    ZVSnapshotLayer* layer = makeLayer(3);
+    EXPECT_EQ(cache->textureForKey(ZVSnapshotLayer::kFrameFile), nullptr);
+    EXPECT_EQ(layer->getFrame()->getTexture(), nullptr);
+    for (int showing = 0; showing < 2; ++showing) {
+        ASSERT_TRUE(layer->show(photo, false));
+        EXPECT_NE(cache->textureForKey(ZVSnapshotLayer::kFrameFile), nullptr);
+        EXPECT_NEAR(layer->getFrame()->boundingBox().size.height, kHeight, 0.01);
+        layer->hide(false);
+        EXPECT_EQ(cache->textureForKey(ZVSnapshotLayer::kFrameFile), nullptr);
+        EXPECT_EQ(layer->getFrame()->getTexture(), nullptr);
+    }
 }
 
 TEST_F(ZVSnapshotLayerTest, NullPictureChangesNothing) {

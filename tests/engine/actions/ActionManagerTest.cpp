@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/engine_core/AllocationCounter.h"
 #include "engine/actions/Actions.h"
 #include "tests/engine/actions/ActionTestFixture.h"
 
@@ -117,4 +118,22 @@ TEST_F(ActionManagerTest, RunningActionsKeepTheirTargetAlive) {
     AutoreleasePool::current().clear();
     EXPECT_EQ(loose->getReferenceCount(), 1);
     loose->release();
+}
+
+// A held action run again on a node whose actions had all ended (a scroll's next pass) takes
+// its target's bookkeeping from what the last run left: frames of play allocate nothing.
+TEST_F(ActionManagerTest, RunningAHeldActionAgainAllocatesNothing) {
+    Sequence* pass = Sequence::create(MoveBy::create(0.25f, {10, 0}), CallFunc::create([] {}), nullptr);
+    pass->retain();
+    for (int turn = 0; turn < 3; ++turn) {
+        const uint64_t before = allocationCount();
+        node->runAction(pass);
+        const uint64_t allocations = allocationCount() - before;
+        if (turn > 0) {
+            EXPECT_EQ(allocations, 0u) << "turn " << turn;
+        }
+        stepFrames(20);
+        ASSERT_EQ(node->numberOfRunningActions(), 0u);
+    }
+    pass->release();
 }
