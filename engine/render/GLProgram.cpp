@@ -63,7 +63,7 @@ GLProgram* GLProgram::create(const char* vertexSource, const char* fragmentSourc
 }
 
 GLProgram::~GLProgram() {
-    Renderer::willDelete(this);
+    Renderer::willChange(this);
     if (m_vertexShader) glDeleteShader(m_vertexShader);
     if (m_fragmentShader) glDeleteShader(m_fragmentShader);
     if (m_program) GLStateCache::deleteProgram(m_program);

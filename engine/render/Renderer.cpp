@@ -73,7 +73,7 @@ Renderer::~Renderer() {
     if (m_indexBuffer) glDeleteBuffers(1, &m_indexBuffer);
 }
 
-void Renderer::willDelete(const Ref* textureOrProgram) {
+void Renderer::willChange(const Ref* textureOrProgram) {
     if (!g_instance || g_instance->m_pending.empty()) return;
     const BatchKey& key = g_instance->m_batchKey;
     if (textureOrProgram == key.texture || textureOrProgram == key.program) g_instance->flush();

@@ -88,9 +88,9 @@ public:
     // Frames ended so far (a screenshot's extra drawing counts as one).
     uint64_t getFramesEnded() const { return m_framesEnded; }
 
-    // A texture or program about to be deleted: a pending batch that uses it is drawn first.
-    // Batches hold no references, so nothing is retained per batch.
-    static void willDelete(const Ref* textureOrProgram);
+    // A texture or program about to be deleted, or a texture about to be written: a pending
+    // batch that uses it is drawn first. Batches hold no references, so nothing is retained per batch.
+    static void willChange(const Ref* textureOrProgram);
 
     ~Renderer();
 

@@ -75,7 +75,7 @@ bool Texture2D::init(const uint8_t* rgba, PixelFormat format, int widthPx, int h
 }
 
 Texture2D::~Texture2D() {
-    Renderer::willDelete(this);
+    Renderer::willChange(this);
     g_textureBytes -= byteSize();
     if (m_name) GLStateCache::deleteTexture(m_name);
 }
@@ -94,6 +94,7 @@ bool Texture2D::updateWithData(const uint8_t* rgba, int x, int y, int widthPx, i
                  m_height);
         return false;
     }
+    Renderer::willChange(this);
     GLStateCache::bindTexture(0, m_name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, widthPx, heightPx, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

@@ -2,7 +2,6 @@
 
 #include "engine/base/InitOrDrop.h"
 #include "engine/render/Image.h"
-#include "engine/render/Texture2D.h"
 
 namespace eng {
 
@@ -30,18 +29,23 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& fontNa
     return updateTexture();
 }
 
+LabelTTF::~LabelTTF() { TextPages::shared().release(m_place); }
+
 bool LabelTTF::updateTexture() {
+    TextPages::Place shown;
     if (m_definition.text.empty()) {
         setTexture(nullptr);
         setTextureRect(Rect(), false, m_definition.dimensions);
-        return true;
+    } else {
+        Image* image = TextRasterizer::render(m_definition);
+        if (!image || !TextPages::shared().place(*image, shown)) return false;
+        setTexture(shown.texture);
+        setTextureRect(shown.rect);
     }
-    Image* image = TextRasterizer::render(m_definition);
-    if (!image) return false;
-    Texture2D* texture = Texture2D::createWithImage(image);
-    if (!texture) return false;
-    setTexture(texture);
-    setTextureRect(Rect({}, texture->getContentSize()));
+    // Given back after the new text is placed, so a page holding nothing else is not dropped
+    // and made again.
+    TextPages::shared().release(m_place);
+    m_place = shown;
     return true;
 }
 

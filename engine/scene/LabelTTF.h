@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "engine/render/TextPages.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/scene/Sprite.h"
 
 namespace eng {
 
-// A TrueType text label: a sprite whose texture is the rendered text (white glyphs
-// tinted by the label's colour and opacity). The texture is rendered again only when
-// the text, font, size, box or alignment changes.
+// A TrueType text label: a sprite showing the rendered text (white glyphs tinted by the
+// label's colour and opacity) from a shared text page, so labels drawn one after another
+// batch. The text is rendered again only when the text, font, size, box or alignment
+// changes; its old room on the page is then given back.
 class LabelTTF : public Sprite {
 public:
     static LabelTTF* create();  // empty text, "Arial" 12
@@ -37,14 +39,17 @@ public:
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const { return m_definition.vAlignment; }
 
+    ~LabelTTF() override;
+
 protected:
     LabelTTF() = default;
 
 private:
-    // Renders the definition into a new texture; false when the font failed.
+    // Renders the definition onto a text page; false when the font failed.
     bool updateTexture();
 
     TextDefinition m_definition;
+    TextPages::Place m_place;  // where the shown text lies
 };
 
 }  // namespace eng

@@ -76,12 +76,13 @@ TEST_F(LabelTest, TrueTypeLabelWrapsAtTheBoxWidthAndRedrawsOnlyWhenChanged) {
     EXPECT_GT(oneLine->getContentSize().width, 60.f);
     EXPECT_EQ(wrapped->getContentSize().width, 60.f);
     EXPECT_GE(wrapped->getContentSize().height, 2.5f * oneLine->getContentSize().height);
-    eng::Texture2D* texture = wrapped->getTexture();
+    // A string rendered again goes to new room on its page.
+    const eng::Rect shown = wrapped->getTextureRect();
     wrapped->setString("one two three");
     wrapped->setFontSize(20);
-    EXPECT_EQ(wrapped->getTexture(), texture);
+    EXPECT_EQ(wrapped->getTextureRect(), shown);
     wrapped->setString("one\ntwo");
-    EXPECT_NE(wrapped->getTexture(), texture);
+    EXPECT_NE(wrapped->getTextureRect(), shown);
 }
 
 TEST_F(LabelTest, UnusableFontGivesNullAndALogLine) {

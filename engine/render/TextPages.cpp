@@ -1,0 +1,108 @@
+#include "engine/render/TextPages.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kTag = "TextPages";
+// Repeated edge pixels around each string: bilinear samples inside a quad reach at most one
+// pixel past its texture rectangle.
+constexpr int kBorder = 1;
+
+ShelfAllocator::Cell cellOf(const Rect& rect) {
+    return {static_cast<int>(rect.origin.x) - kBorder, static_cast<int>(rect.origin.y) - kBorder,
+            static_cast<int>(rect.size.width) + 2 * kBorder, static_cast<int>(rect.size.height) + 2 * kBorder};
+}
+
+}  // namespace
+
+TextPages& TextPages::shared() {
+    static TextPages pages;
+    return pages;
+}
+
+bool TextPages::place(const Image& image, Place& place) {
+    bool fits = image.getWidth() + 2 * kBorder <= kPageSide && image.getHeight() + 2 * kBorder <= kPageSide;
+    if (fits && image.isPremultipliedAlpha()) return placeOnPage(image, place);
+    Texture2D* own = Texture2D::createWithImage(&image);
+    if (!own) return false;
+    own->retain();
+    place = {own, Rect(0, 0, static_cast<float>(image.getWidth()), static_cast<float>(image.getHeight()))};
+    return true;
+}
+
+bool TextPages::placeOnPage(const Image& image, Place& place) {
+    const int width = image.getWidth() + 2 * kBorder, height = image.getHeight() + 2 * kBorder;
+    ShelfAllocator::Cell cell;
+    Page* page = nullptr;
+    for (auto& candidate : m_pages) {
+        if (candidate->cells.allocate(width, height, cell)) {
+            page = candidate.get();
+            break;
+        }
+    }
+    if (!page) {
+        Texture2D* texture = Texture2D::createWithData(nullptr, Texture2D::PixelFormat::RGBA8888, kPageSide, kPageSide);
+        if (!texture) {
+            ENG_LOGE(kTag, "cannot make a text page (%dx%d)", kPageSide, kPageSide);
+            return false;
+        }
+        texture->retain();
+        m_pages.push_back(std::make_unique<Page>(Page{texture, ShelfAllocator(kPageSide, kPageSide)}));
+        page = m_pages.back().get();
+        page->cells.allocate(width, height, cell);
+    }
+    copyBordered(image);
+    page->texture->updateWithData(m_bordered.data(), cell.x, cell.y, width, height);
+    page->texture->retain();
+    place = {page->texture, Rect(static_cast<float>(cell.x + kBorder), static_cast<float>(cell.y + kBorder),
+                                 static_cast<float>(image.getWidth()), static_cast<float>(image.getHeight()))};
+    return true;
+}
+
+void TextPages::release(Place& place) {
+    Texture2D* texture = place.texture;
+    if (!texture) return;
+    const ShelfAllocator::Cell cell = cellOf(place.rect);
+    place = {};
+    if (Page* page = pageOf(texture)) {
+        page->cells.free(cell);
+        if (page->cells.isEmpty()) {
+            texture->release();
+            m_pages.erase(std::find_if(m_pages.begin(), m_pages.end(), [&](auto& p) { return p.get() == page; }));
+        }
+    }
+    texture->release();
+}
+
+TextPages::Page* TextPages::pageOf(const Texture2D* texture) {
+    for (auto& page : m_pages) {
+        if (page->texture == texture) return page.get();
+    }
+    return nullptr;
+}
+
+void TextPages::copyBordered(const Image& image) {
+    const int width = image.getWidth(), height = image.getHeight();
+    const size_t pixelBytes = 4, rowBytes = static_cast<size_t>(width + 2 * kBorder) * pixelBytes;
+    m_bordered.resize(rowBytes * static_cast<size_t>(height + 2 * kBorder));
+    for (int row = 0; row < height + 2 * kBorder; ++row) {
+        const uint8_t* from =
+            image.getData() + static_cast<size_t>(std::clamp(row - kBorder, 0, height - 1)) * width * pixelBytes;
+        const uint8_t* last = from + static_cast<size_t>(width - 1) * pixelBytes;
+        uint8_t* to = m_bordered.data() + static_cast<size_t>(row) * rowBytes;
+        for (int i = 0; i < kBorder; ++i, to += pixelBytes) std::memcpy(to, from, pixelBytes);
+        std::memcpy(to, from, static_cast<size_t>(width) * pixelBytes);
+        to += static_cast<size_t>(width) * pixelBytes;
+        for (int i = 0; i < kBorder; ++i, to += pixelBytes) std::memcpy(to, last, pixelBytes);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,156 @@
+#include "engine/render/TextPages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/LabelTTF.h"
+#include "tests/engine/render/RenderTestAssets.h"
+
+namespace {
+
+using namespace yumbly::test;
+using eng::TextPages;
+
+class TextPagesTest : public RenderTest {
+protected:
+    static TextPages& pages() { return TextPages::shared(); }
+    static unsigned lastDrawCalls() { return eng::Renderer::getInstance()->getLastFrameStats().drawCalls; }
+
+    // A frame of what the scene holds, as bytes.
+    std::vector<uint8_t> drawnBytes() {
+        stepFrame();
+        eng::Image* screen = readScreen();
+        return {screen->getData(), screen->getData() + screen->getDataLength()};
+    }
+};
+
+// Where both draws put a label, and how far any channel may differ: on a page, turned
+// quads interpolate other texture coordinates to the same texels, rounding some weights
+// the other way.
+struct Placement {
+    const char* name;
+    eng::Vec2 position;
+    float scale;
+    float rotation;
+    int tolerance;
+};
+
+int largestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int largest = 0;
+    for (size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
+    return largest;
+}
+
+// Labels of one font, two of them cut off by their boxes (top and bottom, left and right) so
+// their edge pixels are not empty, against sprites showing textures made from the same text.
+TEST_F(TextPagesTest, LabelsOfOneFontDrawInOneCallAndLookAsFromTexturesOfTheirOwn) {
+    const eng::TextDefinition texts[] = {
+        {"Gold 1234", "Arial", 30.f, {}, eng::TextHAlignment::Left, eng::TextVAlignment::Top},
+        {"Yumbly", "Arial", 40.f, {150.f, 14.f}, eng::TextHAlignment::Center, eng::TextVAlignment::Center},
+        {"W", "Arial", 40.f, {20.f, 30.f}, eng::TextHAlignment::Center, eng::TextVAlignment::Center},
+    };
+    constexpr int kTexts = 3;
+    const Placement placements[] = {
+        {"on whole pixels", {300.f, 300.f}, 1.f, 0.f, 0},
+        {"scaled down between pixels", {300.3f, 299.6f}, 0.75f, 0.f, 0},
+        {"enlarged between pixels", {301.5f, 302.25f}, 2.3f, 0.f, 0},
+        {"turned a quarter", {301.f, 302.f}, 1.f, 90.f, 0},
+        {"enlarged and turned", {301.5f, 302.25f}, 2.3f, 27.f, 1},
+    };
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        auto place = [&](eng::Sprite* sprite, int i) {
+            sprite->setPosition(p.position + eng::Vec2(0.f, 110.f * static_cast<float>(i)));
+            sprite->setScale(p.scale);
+            sprite->setRotation(p.rotation);
+            sprite->setColor({255, 200, 40});
+            sprite->setOpacity(210);
+            scene()->addChild(sprite);
+        };
+        for (int i = 0; i < kTexts; ++i) {
+            const eng::TextDefinition& t = texts[i];
+            eng::LabelTTF* label =
+                eng::LabelTTF::create(t.text, t.fontName, t.fontSize, t.dimensions, t.hAlignment, t.vAlignment);
+            ASSERT_NE(label, nullptr);
+            place(label, i);
+        }
+        const std::vector<uint8_t> shared = drawnBytes();
+        EXPECT_EQ(lastDrawCalls(), 1u);
+        scene()->removeAllChildren();
+        for (int i = 0; i < kTexts; ++i) {
+            eng::Texture2D* own = eng::Texture2D::createWithImage(eng::TextRasterizer::render(texts[i]));
+            ASSERT_NE(own, nullptr);
+            place(eng::Sprite::createWithTexture(own), i);
+        }
+        const std::vector<uint8_t> alone = drawnBytes();
+        EXPECT_EQ(lastDrawCalls(), unsigned(kTexts));
+        EXPECT_NE(shared, std::vector<uint8_t>(shared.size(), shared[0])) << "something was drawn";
+        EXPECT_LE(largestDifference(shared, alone), p.tolerance);
+        scene()->removeAllChildren();
+    }
+}
+
+TEST_F(TextPagesTest, PagesFillUpAreAddedAndGoAwayWithTheirLastLabel) {
+    const int pagesBefore = pages().getPageCount();
+    const size_t bytesBefore = eng::Texture2D::getTotalBytes();
+    std::vector<eng::LabelTTF*> labels;
+    auto add = [&](const std::string& text, eng::Size box = {}) {
+        eng::LabelTTF* label = eng::LabelTTF::create(text, "Arial", 40, box, eng::TextHAlignment::Left);
+        label->retain();
+        labels.push_back(label);
+        return label;
+    };
+    add("first");
+    EXPECT_EQ(pages().getPageCount(), pagesBefore + 1);
+    EXPECT_EQ(eng::Texture2D::getTotalBytes(), bytesBefore + size_t(TextPages::kPageSide) * TextPages::kPageSide * 4);
+    EXPECT_EQ(labels[0]->getTexture()->getPixelsWide(), TextPages::kPageSide);
+    EXPECT_EQ(labels[0]->getContentSize(), labels[0]->getTextureRect().size) << "the label's size is its text's";
+
+    // A counter counting on keeps giving its old room back.
+    eng::LabelTTF* counter = add("0");
+    for (int i = 1; i <= 2000; ++i) counter->setString(std::to_string(i));
+    EXPECT_EQ(pages().getPageCount(), pagesBefore + 1);
+
+    // About 60 strings of 125 x 46 pixels fill a page; the next goes on a second one.
+    eng::Texture2D* firstPage = labels[0]->getTexture();
+    while (labels.back()->getTexture() == firstPage) {
+        ASSERT_LT(labels.size(), 200u) << "the page never filled up";
+        add("label " + std::to_string(labels.size()));
+    }
+    EXPECT_EQ(pages().getPageCount(), pagesBefore + 2);
+
+    // Wider than a page: a texture of its own.
+    eng::LabelTTF* wide = add("wide", {TextPages::kPageSide + 10.f, 50.f});
+    EXPECT_EQ(wide->getTexture()->getPixelsWide(), TextPages::kPageSide + 10);
+    EXPECT_EQ(wide->getTextureRect(), eng::Rect(0, 0, TextPages::kPageSide + 10.f, 50.f));
+    EXPECT_EQ(pages().getPageCount(), pagesBefore + 2);
+
+    for (eng::LabelTTF* label : labels) label->release();
+    eng::AutoreleasePool::current().clear();
+    EXPECT_EQ(pages().getPageCount(), pagesBefore);
+    EXPECT_EQ(eng::Texture2D::getTotalBytes(), bytesBefore);
+}
+
+TEST_F(TextPagesTest, EmptyingALabelGivesItsRoomBack) {
+    const int pagesBefore = pages().getPageCount();
+    eng::LabelTTF* label = eng::LabelTTF::create("soon empty", "Arial", 20);
+    ASSERT_NE(label, nullptr);
+    scene()->addChild(label);
+    EXPECT_EQ(pages().getPageCount(), pagesBefore + 1);
+    label->setString("");
+    EXPECT_EQ(label->getTexture(), nullptr);
+    EXPECT_EQ(pages().getPageCount(), pagesBefore);
+    stepFrame();
+    EXPECT_EQ(lastDrawCalls(), 0u);
+}
+
+}  // namespace
