@@ -42,4 +42,19 @@ TEST(UserDefaultDurabilityTest, AFlushWhoseNthFileCallFailsIsReportedLoggedAndWr
     }
 }
 
+TEST(UserDefaultDurabilityTest, APowerCutBetweenAnyTwoFileCallsOfAFlushLeavesTheOldOrTheNewValuesWhole) {
+    for (size_t valueSize : {size_t{16}, size_t{20000}}) {
+        SCOPED_TRACE("values of " + std::to_string(valueSize) + " bytes");
+        TempFolder temp;
+        PowerCutFigures figures = runPowerCutCheck(temp.path(), valueSize);
+        EXPECT_EQ(figures.tally.torn, 0);
+        EXPECT_EQ(figures.tally.gone, 0);
+        EXPECT_GT(figures.tally.leaveOld, 0);
+        EXPECT_GT(figures.tally.leaveNew, 0);
+        EXPECT_TRUE(figures.reportedDone);
+        EXPECT_TRUE(figures.onlyNewWhenDone)
+            << "a flush reported done could still come back old after a power cut";
+    }
+}
+
 }  // namespace

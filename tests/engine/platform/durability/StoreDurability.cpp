@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <vector>
@@ -108,17 +110,31 @@ std::vector<std::string> namesOf(const std::vector<Call>& calls) {
     return names;
 }
 
-// The calls one flush of `valueSize` makes, named in order, measured on a scratch store.
-std::vector<std::string> callsOfOneFlush(const std::string& folder, size_t valueSize) {
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Flushes generation `n` into a fresh store beside the one under test, through `files`;
+// answers the file it wrote.
+std::string flushInScratch(const std::string& folder, int n, size_t valueSize, eng::FileOperations& files) {
     std::string scratch = folder + "/scratch";
     std::filesystem::create_directories(scratch);
-    FaultyFileOperations files(kWriteChunk);
+    std::string path = scratch + "/" + UserDefault::kFileName;
     {
-        UserDefault store(scratch + "/" + UserDefault::kFileName, files);
-        storeGeneration(store, 1, valueSize);
+        UserDefault store(path, files);
+        storeGeneration(store, n, valueSize);
         store.flush();
     }
+    std::string contents = contentsOf(path);
     std::filesystem::remove_all(scratch);
+    return contents;
+}
+
+// The calls one flush of `valueSize` makes, named in order.
+std::vector<std::string> callsOfOneFlush(const std::string& folder, size_t valueSize) {
+    FaultyFileOperations files(kWriteChunk);
+    flushInScratch(folder, 1, valueSize, files);
     return namesOf(files.getCalls());
 }
 
@@ -273,4 +289,26 @@ FaultRunFigures runFaultInjection(const std::string& folder, size_t valueSize) {
                         "the changes of a failed " + callName + " were not written later" + where);
         }
     }
+}
+
+PowerCutFigures runPowerCutCheck(const std::string& folder, size_t valueSize) {
+    // The writer names the file by its real path; the model must too.
+    const std::string path = std::filesystem::canonical(folder).string() + "/" + UserDefault::kFileName;
+    {
+        UserDefault first(path);
+        storeGeneration(first, 1, valueSize);
+        first.flush();
+    }
+    PowerCutFileOperations files(path, contentsOf(path),
+                                 flushInScratch(folder, 2, valueSize, eng::FileOperations::posix()));
+    PowerCutFigures figures;
+    {
+        UserDefault store(path, files);
+        storeGeneration(store, 2, valueSize);
+        figures.reportedDone = store.flush();
+        files.checkNow();
+        figures.onlyNewWhenDone = files.isOnlyNewLeft();
+    }
+    figures.tally = files.getTally();
+    return figures;
 }

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/platform/durability/PowerCutFileOperations.h"
+
 // Proofs that the settings store neither loses nor tears a value when its writer is killed in
-// the middle of a flush or when one file call of a flush fails. Shared by the test, which runs
+// the middle of a flush, when one file call of a flush fails, or when the power goes. Shared by the test, which runs
 // short versions, and the long runs (store_durability_long).
 
 // Writers killed with SIGKILL at random points of a flush, one per round, each starting from
@@ -43,3 +45,13 @@ struct FaultRunFigures {
     std::string firstProblem;
 };
 FaultRunFigures runFaultInjection(const std::string& folder, size_t valueSize);
+
+// One flush judged at every point between two of its file calls by what a power cut there could
+// leave (PowerCutFileOperations): never torn bytes or no file, and once the flush is reported
+// done, only the new values.
+struct PowerCutFigures {
+    PowerCutFileOperations::Tally tally;
+    bool reportedDone = false;
+    bool onlyNewWhenDone = false;
+};
+PowerCutFigures runPowerCutCheck(const std::string& folder, size_t valueSize);

@@ -1,7 +1,8 @@
 // store_durability_long [--rounds N] [--seed S]: the settings store's long runs (README, "Long
-// runs"). Kills N writers (default 2,000) at random points of a flush, then fails every file call
-// of a flush in turn for values of several sizes; prints the figures and exits 1 when any value
-// was lost or torn, a failure went unreported or unlogged, or changes were not written later.
+// runs"). Kills N writers (default 2,000) at random points of a flush, then, for values of several
+// sizes, fails every file call of a flush in turn and judges a power cut between any two calls;
+// prints the figures and exits 1 when any value was lost or torn, a failure went unreported or
+// unlogged, changes were not written later, or a flush reported done could still come back old.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,6 +79,16 @@ int main(int argc, char** argv) {
         }
         problems +=
             faults.lost + faults.torn + faults.reportedAsSuccess + faults.notLoggedOnce + faults.notRetried;
+
+        TempFolder cutTemp;
+        PowerCutFigures cuts = runPowerCutCheck(cutTemp.path(), size);
+        const PowerCutFileOperations::Tally& tally = cuts.tally;
+        std::printf(
+            "  power cut between two calls: %d points, the old values can stay at %d, the new at %d, torn "
+            "at %d, no file at %d; reported done: %s, then only the new values can stay: %s\n",
+            tally.cutPoints, tally.leaveOld, tally.leaveNew, tally.torn, tally.gone,
+            cuts.reportedDone ? "yes" : "no", cuts.onlyNewWhenDone ? "yes" : "no");
+        problems += tally.torn + tally.gone + (cuts.reportedDone && cuts.onlyNewWhenDone ? 0 : 1);
     }
     std::printf("store_durability_long: %s\n", problems == 0 ? "no value lost or torn" : "PROBLEMS FOUND");
     return problems == 0 ? 0 : 1;
