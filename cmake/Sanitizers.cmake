@@ -17,3 +17,11 @@ if(YUMBLY_FUZZ)
     -fno-sanitize-recover=undefined -fsanitize-recover=pointer-overflow)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# yumbly_sanitizer_defaults(target): an executable of a sanitizer build gets the sanitizer's default
+# options (cmake/AsanDefaults.cpp).
+function(yumbly_sanitizer_defaults target)
+  if(YUMBLY_ASAN)
+    target_sources(${target} PRIVATE ${YUMBLY_ROOT}/cmake/AsanDefaults.cpp)
+  endif()
+endfunction()

@@ -10,6 +10,7 @@
 #include "host/session/DesktopHost.h"
 #include "host/session/GameSession.h"
 #include "host/session/HostAnswerThread.h"
+#include "host/window/LoadedLibraries.h"
 #include "host/window/MouseFingers.h"
 #include "host/window/SdlGLWindow.h"
 
@@ -137,6 +138,7 @@ bool runWindow(const HostOptions& options, int& exitCode) {
             exitCode = 2;
             return true;
         }
+        pinLoadedLibraries();
         if (options.dump) viewer.printRegistry(stdout);
         if (!driven) {
             exitCode = playInteractively(session, *window);

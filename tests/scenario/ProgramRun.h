@@ -11,6 +11,9 @@ struct ProgramRun {
 
     static ProgramRun run(const std::vector<std::string>& argv,
                           const std::vector<std::string>& extraEnvironment, const std::string& outputFile);
+    // For window runs: SDL mixes sound for a device that plays nothing, so the mixer's thread runs
+    // alike on every machine, with or without a sound card, and a test makes no noise.
+    static constexpr const char* kSilentAudio = "SDL_AUDIODRIVER=dummy";
     // The full path of `name` along $PATH; "" when it is not installed.
     static std::string findInPath(const std::string& name);
 };

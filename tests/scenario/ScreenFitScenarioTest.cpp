@@ -40,12 +40,10 @@ protected:
             script.replace(at, 1, m_folder / name);
         std::vector<std::string> argv = launcher;
         argv.insert(argv.end(),
-                    {YUMBLY_BINARY, "--scene", "P001", "--script", m_folder.write(name + ".txt", script)});
+                    {YUMBLY_BINARY, "--strict", "--scene", "P001", "--script", m_folder.write(name + ".txt", script)});
         argv.insert(argv.end(), options.begin(), options.end());
-        // Sanitizer builds: the window's GL driver leaks at exit (see the splash scenario).
-        return ProgramRun::run(
-            argv, {"YUMBLY_DATA_DIR=" + (m_folder / (name + "-data")), "LSAN_OPTIONS=detect_leaks=0"},
-            m_folder / (name + ".log"));
+        return ProgramRun::run(argv, {"YUMBLY_DATA_DIR=" + (m_folder / (name + "-data")), ProgramRun::kSilentAudio},
+                               m_folder / (name + ".log"));
     }
     eng::Image* shot(const std::string& name) const {
         return eng::Image::createWithImageFile(m_folder / name);

@@ -42,8 +42,7 @@ protected:
             text.replace(at, std::string(file).size(), m_folder / (name + "-" + file));
         }
         m_folder.write(name + ".txt", text);
-        argv.push_back("--script");
-        argv.push_back(script);
+        argv.insert(argv.end(), {"--strict", "--script", script});
         environment.push_back("YUMBLY_DATA_DIR=" + (m_folder / (name + "-data")));
         return ProgramRun::run(argv, environment, m_folder / (name + ".log"));
     }
@@ -118,7 +117,7 @@ TEST_F(SplashScenarioTest, StrictRunsFailOnAnyLoggedErrorAndEveryRunSaysHowManyT
 }
 
 TEST_F(SplashScenarioTest, APlainRunEndsWithNoEngineObjectAlive) {
-    ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--frames", "120"},
+    ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--strict", "--frames", "120"},
                                      {"YUMBLY_DATA_DIR=" + (m_folder / "plain-data"), "YUMBLY_LOG=warning"},
                                      m_folder / "plain.log");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -130,10 +129,7 @@ TEST_F(SplashScenarioTest, DesktopWindowShowsTheSameFrame) {
     if (xvfb.empty()) GTEST_SKIP() << "xvfb-run is not installed, so the desktop window run is skipped";
     ProgramRun headless = play({}, {"--headless"}, "reference");
     ASSERT_EQ(headless.exitCode, 0) << headless.output;
-    // Sanitizer builds: SDL unloads the window's GL driver at exit, so the driver's own leaks
-    // cannot be told apart by name; the same game code is leak-checked in the headless runs.
-    ProgramRun window =
-        play({xvfb, "-a", "-s", "-screen 0 1280x1024x24"}, {}, "window", {"LSAN_OPTIONS=detect_leaks=0"});
+    ProgramRun window = play({xvfb, "-a", "-s", "-screen 0 1280x1024x24"}, {}, "window", {ProgramRun::kSilentAudio});
     ASSERT_EQ(window.exitCode, 0) << window.output;
     ASSERT_EQ(window.output.find("no display found"), std::string::npos) << "the window did not open:\n"
                                                                          << window.output;

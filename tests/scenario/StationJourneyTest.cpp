@@ -20,7 +20,7 @@ void StationJourneyTest::play(const std::string& name, const std::string& size, 
     const std::string text =
         journeyScriptForLayoutScale(journeyScriptWithShotsIn(JOURNEY_SCRIPT, shots), layoutScale);
     const std::string script = folder.write("journey.txt", text);
-    std::vector<std::string> argv = {YUMBLY_BINARY, "--headless", "--size", size, "--scene", scene_};
+    std::vector<std::string> argv = {YUMBLY_BINARY, "--headless", "--strict", "--size", size, "--scene", scene_};
     if (!unlockSetting_.empty()) argv.insert(argv.end(), {"--set", unlockSetting_});
     argv.insert(argv.end(), {"--script", script});
     ProgramRun run = ProgramRun::run(argv, {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "journey.log");

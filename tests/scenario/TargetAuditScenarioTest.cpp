@@ -31,7 +31,7 @@ std::set<std::string> knownFlags() {
 }
 
 ProgramRun audit(const TempFolder& folder, const std::vector<std::string>& extra) {
-    std::vector<std::string> argv = {YUMBLY_BINARY, "--headless", "--audit-targets"};
+    std::vector<std::string> argv = {YUMBLY_BINARY, "--headless", "--strict", "--audit-targets"};
     for (const char* setting : kSettings) {
         argv.push_back("--set");
         argv.push_back(setting);

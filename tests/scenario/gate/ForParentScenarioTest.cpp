@@ -46,7 +46,7 @@ protected:
     int play(const std::string& name, const std::string& script, const std::string& scene = "P001") {
         const TempFolder& folder = *m_folders.emplace_back(std::make_unique<TempFolder>());
         const std::string file = folder.write(name + ".txt", script);
-        ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", scene, "--script", file, "--set",
+        ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--strict", "--scene", scene, "--script", file, "--set",
                                           "learn1=false", "--set", "lastDay=20260501"},
                                          {"YUMBLY_DATA_DIR=" + (folder / "data"), "YUMBLY_LOG=debug"},
                                          folder / (name + ".log"));

@@ -58,7 +58,7 @@ protected:
         const std::string text = scriptForScale(
             journeyScriptWithShotsIn(std::string(SCRIPTS_DIR) + "/" + script, shots()), GetParam().layoutScale);
         const std::string path = m_folder.write(script, text);
-        return ProgramRun::run({YUMBLY_BINARY, "--headless", "--size", GetParam().size, "--start-time", startTime,
+        return ProgramRun::run({YUMBLY_BINARY, "--headless", "--strict", "--size", GetParam().size, "--start-time", startTime,
                                 "--script", path},
                                {"YUMBLY_DATA_DIR=" + (m_folder / "data")}, m_folder / (script + ".log"));
     }

@@ -27,7 +27,7 @@ TEST_F(P001JourneyTest, TutorialLearnerAndAWholeJourneyFromAFreshSave) {
     TempFolder folder;
     std::filesystem::create_directories(SHOTS_DIR);
     const std::string script = folder.write("journey.txt", journeyScriptWithShotsIn(JOURNEY_SCRIPT, SHOTS_DIR));
-    ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", "P001", "--script", script},
+    ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--strict", "--scene", "P001", "--script", script},
                                      {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "journey.log");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 

@@ -46,7 +46,7 @@ TEST_F(P001MenuTest, PauseMusicCameraAlbumEmailBackKeyAndHome) {
     std::filesystem::create_directories(SHOTS_DIR);
     const std::string script = folder.write("menu.txt", journeyScriptWithShotsIn(MENU_SCRIPT, SHOTS_DIR));
     ProgramRun run = ProgramRun::run(
-        {YUMBLY_BINARY, "--headless", "--scene", "P001", "--script", script, "--set", "learn1=false"},
+        {YUMBLY_BINARY, "--headless", "--strict", "--scene", "P001", "--script", script, "--set", "learn1=false"},
         {"YUMBLY_DATA_DIR=" + (folder / "data"), "XDG_PICTURES_DIR=" + (folder / "pictures")},
         folder / "menu.log");
     ASSERT_EQ(run.exitCode, 0) << run.output;

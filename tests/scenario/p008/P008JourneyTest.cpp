@@ -29,7 +29,7 @@ TEST_F(P008JourneyTest, TheSameJourneyOnASixteenByNineScreen) {
 TEST_F(P008JourneyTest, AMonkeyKeptInTheStationPlaysOnWithoutErrors) {
     ProgramRun run =
         ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", "P008", "--set", "unlockFrenchFries=true",
-                         "--set", "learn8=false", "--monkey", "400", "--monkey-stay", "--seed", "5"},
+                         "--set", "learn8=false", "--monkey", "400", "--monkey-stay", "--seed", "5", "--strict"},
                         {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "monkey.log");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("taken back"), std::string::npos) << run.output;

@@ -22,7 +22,7 @@ protected:
         const std::string text = journeyScriptForLayoutScale(journeyScriptWithShotsIn(PAINT_SCRIPT, shots), layoutScale);
         const std::string script = folder.write("paint.txt", text);
         ProgramRun run = ProgramRun::run(
-            {YUMBLY_BINARY, "--headless", "--size", size, "--scene", "Painting", "--script", script},
+            {YUMBLY_BINARY, "--headless", "--strict", "--size", size, "--scene", "Painting", "--script", script},
             {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "paint.log");
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }

@@ -22,7 +22,7 @@ protected:
             scriptName, journeyScriptWithShotsIn(std::string(SCRIPTS_DIR) + "/" + scriptName, SHOTS_DIR));
         std::vector<std::string> env = {"YUMBLY_DATA_DIR=" + (m_folder / "data")};
         env.insert(env.end(), environment.begin(), environment.end());
-        return ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", scene, "--script", script}, env,
+        return ProgramRun::run({YUMBLY_BINARY, "--headless", "--strict", "--scene", scene, "--script", script}, env,
                                m_folder / (scriptName + ".log"));
     }
     void seedGold(int gold) {

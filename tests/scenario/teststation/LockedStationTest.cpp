@@ -17,7 +17,7 @@ std::string readShot(const char* name) {
 
 ProgramRun play(const TempFolder& folder, const char* scriptPath, const char* name) {
     const std::string script = folder.write(name, journeyScriptWithShotsIn(scriptPath, SHOTS_DIR));
-    return ProgramRun::run({TESTSTATION_BINARY, "--headless", "--scene", "LockedTestStation", "--script",
+    return ProgramRun::run({TESTSTATION_BINARY, "--headless", "--strict", "--scene", "LockedTestStation", "--script",
                             script, "--set", "learn2=false", "--set", "gold=5000"},
                            {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / (std::string(name) + ".log"));
 }

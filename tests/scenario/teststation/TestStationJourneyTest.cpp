@@ -15,7 +15,7 @@ TEST(TestStationJourneyTest, AWholeJourneyFromAFreshSave) {
     std::filesystem::create_directories(SHOTS_DIR);
     const std::string script = folder.write("journey.txt", journeyScriptWithShotsIn(JOURNEY_SCRIPT, SHOTS_DIR));
     ProgramRun run =
-        ProgramRun::run({TESTSTATION_BINARY, "--headless", "--scene", "TestStation", "--script", script},
+        ProgramRun::run({TESTSTATION_BINARY, "--headless", "--strict", "--scene", "TestStation", "--script", script},
                         {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "journey.log");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
