@@ -13,7 +13,7 @@ the learner's skewer "food005" at (550, 150) rather than at (721, 103), where it
 below the screen; the station takes that hand and window from the node."""
 
 from kit import layout as L
-from kit.jobs import Job, pickable_png, png
+from kit.jobs import Job, pickable_base_png, pickable_png, png
 
 from art import barbecue as B
 from art import carriage as K
@@ -74,8 +74,8 @@ def jobs():
            png(DIR + "smoke/star.png", *B.STAR, B.draw_star),
            png(DIR + "order_bubble.png", *F.BUBBLE, F.draw_order_bubble)]
     for n in range(1, 11):
-        out += [pickable_png(f"{DIR}food{n:03d}.png", *B.SKEWER, B.draw_skewer, n, False),
-                pickable_png(f"{DIR}food{n:03d}_cooked.png", *B.SKEWER, B.draw_skewer, n, True)]
+        out += [pickable_base_png(f"{DIR}food{n:03d}.png", *B.SKEWER, B.draw_skewer, n, False),
+                pickable_base_png(f"{DIR}food{n:03d}_cooked.png", *B.SKEWER, B.draw_skewer, n, True)]
     for n in (1, 2):
         out += [pickable_png(f"{DIR}bottle00{n}_s.png", *B.SHAKER_SIZE, B.draw_shaker, n, False),
                 pickable_png(f"{DIR}bottle00{n}.png", *B.SHAKER_SIZE, B.draw_shaker, n, True),

@@ -26,7 +26,7 @@ edge; it stands at (905, 216) in the station and the tutorial takes it from the 
 
 from kit import atlas
 from kit import layout as L
-from kit.jobs import Job, pickable_png, png
+from kit.jobs import Job, pickable_base_png, pickable_png, png
 from kit.skeleton import EASE, EASE_OUT, Skeleton
 
 from art import carriage as K
@@ -157,7 +157,7 @@ def jobs():
            Job(SKELETON_DIR + PAGE, machine_page),
            png(DIR + "order_bubble.png", *F.BUBBLE, F.draw_order_bubble),
            pickable_png(DIR + "pedestal.png", *C.STAND, C.draw_stand),
-           pickable_png(DIR + "pedestal_01.png", *C.CONE, C.draw_cone),
+           pickable_base_png(DIR + "pedestal_01.png", *C.CONE, C.draw_cone),
            png(MACHINE_DIR + "cart.png", *C.CART, C.draw_cart)]
     out += [png(f"{MACHINE_DIR}buttonOn{suffix}.png", *C.BUTTON, C.draw_power_button, look)
             for suffix, look in (("", "normal"), ("_pressed", "pressed"), ("_disabled", "disabled"))]

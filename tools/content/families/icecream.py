@@ -15,7 +15,7 @@ y 250), whose bottom middles (525, 250), (630, 250) and (735, 250) take the cone
 the can at the lower left; the customers at (420, 420) and (750, 420)."""
 
 from kit import layout as L
-from kit.jobs import Job, pickable_png, png
+from kit.jobs import Job, pickable_base_png, pickable_png, png
 
 from art import carriage as K
 from art import cottoncandy as C
@@ -91,7 +91,7 @@ def jobs():
     out = [Job("food/IceCream.json", station_layout), png(DIR + "order_bubble.png", *F.BUBBLE, F.draw_order_bubble)]
     for size in (1, 2, 3):
         out += [Job(f"food/iceCream_db_0{size}.json", card_layout, (size,)),
-                pickable_png(f"{DIR}cone/cone00{size}.png", *I.CONES[size], I.draw_cone, size),
+                pickable_base_png(f"{DIR}cone/cone00{size}.png", *I.CONES[size], I.draw_cone, size),
                 pickable_png(f"{DIR}cone/holder00{size}.png", *I.HOLDER, I.draw_holder, size)]
     for n in range(1, 7):
         out += [png(f"{DIR}cream/cream00{n}.png", *I.SCOOP, I.draw_scoop, n),

@@ -180,6 +180,17 @@ def rimmed(ctx, w, h, draw, *args):
     scale = _room_for_rim(art, w, h)
     if scale < 1.0:
         art = _drawn(w, h, draw, args, scale)
+    _paint_with_rim(ctx, art)
+
+
+def rimmed_in_place(ctx, w, h, draw, *args):
+    """As rimmed, but never smaller: for a drawing that other pictures are laid on at fixed
+    points (a cone under its scoops, a skewer under its seasoning). Where it meets the canvas
+    edge the rim is cut off."""
+    _paint_with_rim(ctx, _drawn(w, h, draw, args, 1.0))
+
+
+def _paint_with_rim(ctx, art):
     for layer in (art, _rim_around(art)):
         ctx.set_source_surface(layer, 0, 0)
         ctx.paint()

@@ -30,6 +30,12 @@ def pickable_png(path, width, height, draw_fn, *args):
     return png(path, width, height, draw.rimmed, draw_fn, *args)
 
 
+def pickable_base_png(path, width, height, draw_fn, *args):
+    """A picture a child picks that others are laid on at fixed points: drawn with the rim of
+    draw.rimmed_in_place, at full size."""
+    return png(path, width, height, draw.rimmed_in_place, draw_fn, *args)
+
+
 def text(path, content):
     return Job(path, _encode, (content,))
 
