@@ -37,12 +37,12 @@ TEST_F(P001TutorialTest, TheFourStepsFollowThePlayAndServingEndsLearnMode) {
     SCOPED_TRACE("step 3: sauce to plate");
     dropNetWithMouthAt({615, 260});
     TouchDriver::stepSeconds(1.6f);  // tipped after 0.3 s, then the window glides 463 points
-    expectWindow({390, 350}, 0.8f, 1.f);
+    expectWindow({354, 350}, 0.8f, 1.f);
     EXPECT_EQ(station->getDishCount(), 1);
 
     SCOPED_TRACE("step 4: plate to customer");
     squeeze(3);
-    expectWindow({565, 300}, 1.f, 1.f);
+    expectWindow({545, 300}, 1.f, 1.f);
     EXPECT_EQ(station->getDishSauce(), 3);
 
     SCOPED_TRACE("the can refuses food in learn mode");

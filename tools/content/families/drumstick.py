@@ -26,11 +26,13 @@ FRYER_AT = (852, 250)                       # its right edge at 1022
 NET_CORNER = (FRYER_AT[0] - 170, 200)       # the net hangs in the fryer's oil well
 NET_DROP = (FRYER_AT[0] - 55, 300, 200, 170)  # centre and size of the drop area "net"
 COUNT_AT = (FRYER_AT[0] - 35, 177)          # on the fryer's little display
-PLATE_AT = (560, 285)
+# The plate keeps 17 points to the net and 19 to the nearest bottle, the bottles 12 between
+# them, so they stay over 8 apart on a 16:9 screen too (layout drawn at 0.75).
+PLATE_AT = (540, 285)
 BASKET_AT = (560, 150)
 CAN_AT = (20, 10)
 # Left to right: 4, 1, 2, 3; the tutorial's sauce (3) stands next to the plate.
-BOTTLES_AT = {4: (90, 350), 1: (190, 350), 2: (290, 350), 3: (390, 350)}
+BOTTLES_AT = {4: (66, 350), 1: (162, 350), 2: (258, 350), 3: (354, 350)}
 
 
 def station_layout():

@@ -24,8 +24,11 @@ DIR = "food/hamburg/"
 PLATE_AT = (669, 320)
 DESK_BOX = (669, 360, 300, 240)           # centre and size
 BASKET_AT = (270, 165)
-INGREDIENTS_AT = {n: (430 + ((n - 1) % 4) * 160, 200 if n <= 4 else 85) for n in range(1, 9)}
-BOTTLES_AT = {n: (90 + (n - 1) * 88, 335) for n in range(1, 5)}
+# The ingredients stand 20 right of the basket, the bottles 14 apart and 15 above the first
+# ingredient, so they keep over 8 points between them on a 16:9 screen too, where the layout
+# is drawn at 0.75.
+INGREDIENTS_AT = {n: (450 + ((n - 1) % 4) * 160, 200 if n <= 4 else 85) for n in range(1, 9)}
+BOTTLES_AT = {n: (90 + (n - 1) * 98, 340) for n in range(1, 5)}
 CAN_AT, CAN_SIZE = (20, 10), (150, 210)
 BUBBLE_SCALE = 0.52
 BUBBLE_BUN_AT = (100, 54)

@@ -11,7 +11,7 @@ mouths are at (420, 443) and (750, 443).
 
 Kept inside the 4:3 view (x 0 ... 1024): the machine stands at the right edge, its skeleton
 at (920, 300) rather than past the screen, with the flavour icon "icon001" at (875, 335)
-and the pop button at (955, 335) on its base; the bowl is at (895, 250) at 0.6 of its
+and the pop button at (955, 335) on its base; the bowl is at (895, 226) at 0.6 of its
 size, so its glass and the scoop resting below it stay on screen. The flavour dishes stand
 on the counter at the left, the bucket stacks in the cabinet below it. The station takes
 the tutorial's hands and windows over these from the nodes."""
@@ -32,13 +32,15 @@ FLAVOURS = (1, 2, 3, 4)
 SIZES = (1, 2, 3)
 
 STACKS_AT = {1: (300, 118), 2: (432, 124), 3: (590, 130)}
-DISHES_AT = {n: (30 + (n - 1) * 84, 292) for n in FLAVOURS}     # lower-left corners
+# The dishes stand far enough apart, and the bowl low enough under the pop button, for the
+# touch padding that keeps them over 56 points on a 16:9 screen (layout drawn at 0.75).
+DISHES_AT = {n: (30 + (n - 1) * 116, 292) for n in FLAVOURS}    # lower-left corners
 TABLECLOTH_AT = (690, 282)
 TABLECLOTH_RECT = (690, 330, 240, 150)
 MACHINE_HOLDER_AT = (915, 335)                                  # the skeleton stands 5 right, 35 lower
 ICON_AT, BUTTON_AT = (875, 335), (955, 335)
-BOWL_AT, BOWL_SCALE = (895, 250), 0.6
-PILES_AT = ((857, 258), (895, 266), (933, 258))
+BOWL_AT, BOWL_SCALE = (895, 226), 0.6
+PILES_AT = ((857, 234), (895, 242), (933, 234))
 CARD_BUCKET_AT, CARD_HEAP_DY, CARD_SCALE = (100, 70), 40, 0.6
 POP_SECONDS = 3.0
 

@@ -18,7 +18,7 @@ protected:
     static constexpr eng::Vec2 kBasket{560, 150};
     static constexpr eng::Vec2 kNetDrop{802, 290};
     static constexpr eng::Vec2 kNetHandle{807, 330};
-    static constexpr eng::Vec2 kDish{560, 285};
+    static constexpr eng::Vec2 kDish{540, 285};
 
     eng::Node* node(const char* name) const { return station->getSceneJson()->getSubNodeByKey(name); }
     TQSprite* sauce(int n) const {

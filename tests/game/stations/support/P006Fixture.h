@@ -15,7 +15,7 @@ protected:
     // Where things are in the layout (layout space is the window at this frame size).
     static constexpr eng::Vec2 kTablecloth{690, 300};
     static constexpr eng::Vec2 kOverBucket{700, 420};
-    static constexpr eng::Vec2 kBowl{895, 250};
+    static constexpr eng::Vec2 kBowl{895, 226};
     static constexpr eng::Vec2 kPopButton{955, 335};
     static constexpr eng::Vec2 kOverCan{95, 160};
     static constexpr eng::Vec2 kAside{450, 560};  // the wall: nothing to drop on
