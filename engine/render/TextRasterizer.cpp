@@ -134,9 +134,10 @@ public:
 
     long advance(char32_t previous, char32_t code) {
         FT_UInt index = FT_Get_Char_Index(m_face, code);
-        long width = 0;
-        if (!FT_Load_Glyph(m_face, index, FT_LOAD_DEFAULT)) width = m_face->glyph->advance.x;
-        return width + kerning(previous, index);
+        // Loading a glyph is the cost of measuring, and wrapping measures a line again at each break.
+        auto [known, added] = m_advances.try_emplace(index, 0);
+        if (added && !FT_Load_Glyph(m_face, index, FT_LOAD_DEFAULT)) known->second = m_face->glyph->advance.x;
+        return known->second + kerning(previous, index);
     }
 
     long lineWidth(const std::u32string& line) {
@@ -216,6 +217,7 @@ private:
     }
 
     FT_Face m_face;
+    std::unordered_map<FT_UInt, long> m_advances;  // by glyph index
 };
 
 }  // namespace
@@ -284,8 +286,10 @@ Image* TextRasterizer::render(const TextDefinition& definition) {
         long x = definition.hAlignment == TextHAlignment::Left     ? 0
                  : definition.hAlignment == TextHAlignment::Center ? (boxWidth - widths[i]) / 2
                                                                    : boxWidth - widths[i];
-        long baseline = top + lineHeight * static_cast<long>(i) + metrics.ascender;
-        typesetter.draw(lines[i], x, baseline, alpha, width, height);
+        long lineTop = top + lineHeight * static_cast<long>(i);
+        // Lines wholly outside the box draw nothing, and rendering their glyphs is the slow part.
+        if (lineTop >= boxHeight + lineHeight || lineTop + 2 * lineHeight <= 0) continue;
+        typesetter.draw(lines[i], x, lineTop + metrics.ascender, alpha, width, height);
     }
 
     std::vector<uint8_t> rgba(alpha.size() * 4);
