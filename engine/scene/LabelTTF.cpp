@@ -15,8 +15,12 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName,
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    // A font that cannot be used still gives the label, without text: the screen goes on without
+    // the words instead of without the node.
     return initOrDrop(new LabelTTF(), [&](LabelTTF& l) {
-        return l.initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment);
+        if (!l.Sprite::init()) return false;
+        l.define({text, fontName, fontSize, dimensions, hAlignment, vAlignment});
+        return true;
     });
 }
 
@@ -24,8 +28,11 @@ bool LabelTTF::init() { return initWithString("", "Arial", 12.f); }
 
 bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
                               const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    if (!Sprite::init()) return false;
-    m_definition = {text, fontName, fontSize, dimensions, hAlignment, vAlignment};
+    return Sprite::init() && define({text, fontName, fontSize, dimensions, hAlignment, vAlignment});
+}
+
+bool LabelTTF::define(const TextDefinition& definition) {
+    m_definition = definition;
     return updateTexture();
 }
 
@@ -33,20 +40,22 @@ LabelTTF::~LabelTTF() { TextPages::shared().release(m_place); }
 
 bool LabelTTF::updateTexture() {
     TextPages::Place shown;
-    if (m_definition.text.empty()) {
-        setTexture(nullptr);
-        setTextureRect(Rect(), false, m_definition.dimensions);
-    } else {
-        Image* image = TextRasterizer::render(m_definition);
-        if (!image || !TextPages::shared().place(*image, shown)) return false;
+    Image* image = m_definition.text.empty() ? nullptr : TextRasterizer::render(m_definition);
+    const bool placed = image && TextPages::shared().place(*image, shown);
+    if (placed) {
         setTexture(shown.texture);
         setTextureRect(shown.rect);
+    } else {
+        // No text, or none that can be drawn: nothing shows rather than an older text, and a box the
+        // rasterizer refused does not become the label's size.
+        setTexture(nullptr);
+        setTextureRect(Rect(), false, m_definition.text.empty() ? m_definition.dimensions : Size());
     }
     // Given back after the new text is placed, so a page holding nothing else is not dropped
     // and made again.
     TextPages::shared().release(m_place);
     m_place = shown;
-    return true;
+    return placed || m_definition.text.empty();
 }
 
 void LabelTTF::setString(const std::string& text) {

@@ -16,7 +16,8 @@ class LabelTTF : public Sprite {
 public:
     static LabelTTF* create();  // empty text, "Arial" 12
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize);
-    // With a box: the text wraps at its width and aligns inside it.
+    // With a box: the text wraps at its width and aligns inside it. A font that cannot be found or
+    // used gives a label that shows no text (the font is named once in the log).
     static LabelTTF* create(const std::string& text, const std::string& fontName, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment,
                             TextVAlignment vAlignment = TextVAlignment::Top);
@@ -45,7 +46,8 @@ protected:
     LabelTTF() = default;
 
 private:
-    // Renders the definition onto a text page; false when the font failed.
+    bool define(const TextDefinition& definition);
+    // Renders the definition onto a text page; false (and nothing shown) when the font failed.
     bool updateTexture();
 
     TextDefinition m_definition;

@@ -1,5 +1,6 @@
 #include "framework/layout/TQLayerPList.h"
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PlistReader.h"
@@ -15,7 +16,8 @@ bool TQLayerPList::initFromPListFile(const std::string& path, bool lazy) {
     clearPList(path);
     const eng::PlistValue dict = eng::PlistReader::readFile(path);
     if (!dict.isDictionary()) {
-        ENG_LOGE("TQLayerPList", "not a plist node tree; the layer stays empty (%s)", path.c_str());
+        eng::logContentFault(eng::LogLevel::Error, "TQLayerPList", path,
+                             "not a plist node tree; the layer stays empty (%s)", path.c_str());
         return true;
     }
     applyAttributes(this, dict);

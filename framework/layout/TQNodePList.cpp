@@ -1,6 +1,7 @@
 #include "framework/layout/TQNodePList.h"
 
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
@@ -131,8 +132,9 @@ void TQNodePList::setSubSpriteOnClick(std::string_view key, eng::Ref* target, en
                                       const std::string& selectedFile) {
     TQSprite* sprite = getSubSpriteByKey(key);
     if (!sprite) {
-        ENG_LOGE(kTag, "no sub-sprite \"%.*s\" to click (%s)", static_cast<int>(key.size()), key.data(),
-                 m_fileName.c_str());
+        eng::logContentConsequence(eng::LogLevel::Error, kTag, {m_fileName},
+                                   "no sub-sprite \"%.*s\" to click (%s)", static_cast<int>(key.size()),
+                                   key.data(), m_fileName.c_str());
         return;
     }
     sprite->setOnClick(target, selector);

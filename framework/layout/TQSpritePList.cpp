@@ -1,5 +1,6 @@
 #include "framework/layout/TQSpritePList.h"
 
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PlistReader.h"
@@ -15,7 +16,8 @@ bool TQSpritePList::initFromPListFile(const std::string& path, bool lazy) {
     clearPList(path);
     const eng::PlistValue dict = eng::PlistReader::readFile(path);
     if (!dict.isDictionary()) {
-        ENG_LOGE("TQSpritePList", "not a plist node tree; showing the placeholder (%s)", path.c_str());
+        eng::logContentFault(eng::LogLevel::Error, "TQSpritePList", path,
+                             "not a plist node tree; showing the placeholder (%s)", path.c_str());
         loadLazySpriteTexture();
         return true;
     }

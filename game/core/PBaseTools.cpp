@@ -4,6 +4,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
@@ -207,7 +208,9 @@ eng::Touch* PBase::touchOfEvent(void* event) {
 eng::Vec2 PBase::getSceneNodePosInScene(const char* name) {
     eng::Node* node = sceneJson && name ? sceneJson->getSubNodeByKey(name) : nullptr;
     if (!node || !node->getParent()) {
-        ENG_LOGW("PBase", "no layout node to measure (%s)", name ? name : "null");
+        eng::logContentConsequence(eng::LogLevel::Warning, "PBase",
+                                   {sceneJson ? sceneJson->getJsonFileName() : ""},
+                                   "no layout node to measure (%s)", name ? name : "null");
         return {};
     }
     const eng::Rect box = node->boundingBox();

@@ -8,6 +8,7 @@
 #include "app/ScreenScale.h"
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/render/TextureCache.h"
@@ -146,7 +147,8 @@ void Store::initStore() {
 
     TQLayer* frame = m_layout->getSubLayerByKey(kGoodsFrame);
     if (!frame || !frame->getParent()) {
-        ENG_LOGW(kTag, "no strip of goods in the layout (%s in %s)", kGoodsFrame, kLayoutFile);
+        eng::logContentConsequence(eng::LogLevel::Warning, kTag, {kLayoutFile},
+                                   "no strip of goods in the layout (%s in %s)", kGoodsFrame, kLayoutFile);
         return;
     }
     // The frame's own rectangle is the strip's window; its goods reach far beyond it.
@@ -185,9 +187,11 @@ int Store::priceOf(const std::string& key) const {
     const eng::LabelTTF* title = button ? button->getTitleControl() : nullptr;
     const std::string text = title ? title->getString() : "";
     const int price = parsePrice(text);
-    if (price < 0)
-        ENG_LOGW(kTag, "price is not a whole number from 1, item not for sale (%s: '%s')", key.c_str(),
-                 text.c_str());
+    if (price < 0) {
+        eng::logContentConsequence(eng::LogLevel::Warning, kTag, {kLayoutFile},
+                                   "price is not a whole number from 1, item not for sale (%s: '%s')",
+                                   key.c_str(), text.c_str());
+    }
     return price;
 }
 

@@ -127,8 +127,6 @@ bool P001::initWithMoveAbleThing() {
         countLabel->setName("drumstickCount");
         countLabel->setPosition(getSceneNodePosInScene("labelCount"));
         layout->addChild(countLabel, 10);
-    } else {
-        ENG_LOGE("P001", "no count label (font Arial)");
     }
 
     addFryerNodes(lookup.node("fryer"));

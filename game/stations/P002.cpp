@@ -1,6 +1,7 @@
 #include "game/stations/P002.h"
 
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -91,7 +92,8 @@ void P002::addJuicer(eng::Node* holder) {
     TQSkeletonData* data = TQSkeletonDataCache::getInstance()->addSkeletonData(kJuicerSkeleton, kJuicerAtlas);
     juicer = data ? TQSkeletonAnimation::createWithData(data) : nullptr;
     if (!juicer) {
-        ENG_LOGW("P002", "the juicer presses without its skeleton (%s)", kJuicerSkeleton);
+        eng::logContentConsequence(eng::LogLevel::Warning, "P002", {kJuicerSkeleton, kJuicerAtlas},
+                                   "the juicer presses without its skeleton (%s)", kJuicerSkeleton);
         return;
     }
     juicer->setPosition(holder->getPosition() + kJuicerFromHolder);
@@ -151,7 +153,8 @@ TQLayerJson* P002::onPopupNewFood() {
     TQSprite* juice = card ? card->getSubSpriteByKey(P002Order::kCardJuice) : nullptr;
     TQSprite* ice = card ? card->getSubSpriteByKey(P002Order::kCardIce) : nullptr;
     if (!glass || !juice || !ice) {
-        ENG_LOGE("P002", "order card without its glass, juice or ice (%s)", P002Order::kCardFile);
+        eng::logContentConsequence(eng::LogLevel::Error, "P002", {P002Order::kCardFile},
+                                   "order card without its glass, juice or ice (%s)", P002Order::kCardFile);
         return nullptr;
     }
     if (isLearnMode()) return card;

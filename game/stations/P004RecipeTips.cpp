@@ -1,6 +1,7 @@
 #include "game/stations/P004RecipeTips.h"
 
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "framework/node/TQSprite.h"
 
@@ -33,5 +34,7 @@ void P004RecipeTips::onResetUI() {
             seasoning->loadSpriteTexture(P004Order::seasoningPicture(m_recipe.seasoning), false);
     }
     if (!complete)
-        ENG_LOGE("P004", "order card without its scoops or toppings (%s)", getJsonFileName().c_str());
+        eng::logContentConsequence(eng::LogLevel::Error, "P004", {getJsonFileName()},
+                                   "order card without its scoops or toppings (%s)",
+                                   getJsonFileName().c_str());
 }

@@ -2,6 +2,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
@@ -39,7 +40,8 @@ void P004::initDishes() {
         const std::string name = TQUtils::createFileName("rect_dish", flavour, 3, "");
         TQBase* dish = TQBase::convertToTQBase(lookup.node(name));
         if (!dish) {
-            ENG_LOGE("P004", "tub %s is not interactive (%s)", name.c_str(), kLayoutFile);
+            eng::logContentConsequence(eng::LogLevel::Error, "P004", {kLayoutFile},
+                                       "tub %s is not interactive (%s)", name.c_str(), kLayoutFile);
             continue;
         }
         const eng::Size size = dish->nodeInstance()->getContentSize();

@@ -2,6 +2,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -73,7 +74,9 @@ bool P006::initWithLayout() {
     for (eng::Node* node : dishes) {
         TQBase* dish = TQBase::convertToTQBase(node);
         if (!dish) {
-            ENG_LOGE("P006", "dish %s is not interactive (%s)", node->getName().c_str(), kLayoutFile);
+            eng::logContentConsequence(eng::LogLevel::Error, "P006", {kLayoutFile},
+                                       "dish %s is not interactive (%s)", node->getName().c_str(),
+                                       kLayoutFile);
             continue;
         }
         dish->clickAble = true;
@@ -110,7 +113,8 @@ void P006::addMachine(eng::Node* holder) {
         TQSkeletonDataCache::getInstance()->addSkeletonData(kMachineSkeleton, kMachineAtlas);
     machine = data ? TQSkeletonAnimation::createWithData(data) : nullptr;
     if (!machine) {
-        ENG_LOGW("P006", "the popcorn machine is not shown (%s)", kMachineSkeleton);
+        eng::logContentConsequence(eng::LogLevel::Warning, "P006", {kMachineSkeleton, kMachineAtlas},
+                                   "the popcorn machine is not shown (%s)", kMachineSkeleton);
         return;
     }
     machine->setPosition(holder->getPosition() + kMachineFromHolder);
@@ -155,7 +159,8 @@ TQLayerJson* P006::onPopupNewFood() {
     TQSprite* bucket = card ? card->getSubSpriteByKey(P006Order::kCardBucket) : nullptr;
     TQSprite* popcorn = card ? card->getSubSpriteByKey(P006Order::kCardPopcorn) : nullptr;
     if (!bucket || !popcorn) {
-        ENG_LOGE("P006", "order card without its bucket or popcorn (%s)", P006Order::kCardFile);
+        eng::logContentConsequence(eng::LogLevel::Error, "P006", {P006Order::kCardFile},
+                                   "order card without its bucket or popcorn (%s)", P006Order::kCardFile);
         return nullptr;
     }
     if (isLearnMode()) return card;

@@ -2,6 +2,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -51,7 +52,8 @@ bool P007::init() {
 bool P007::initMachine() {
     TQLayerJson* layout = getSceneJson();
     if (layout->getSubNodeIndexByKey("machine") < 0) {
-        ENG_LOGE("P007", "no \"machine\" in %s", kLayoutFile);
+        eng::logContentConsequence(eng::LogLevel::Error, "P007", {kLayoutFile}, "no \"machine\" in %s",
+                                   kLayoutFile);
         return false;
     }
     machine = P007Machine::create();

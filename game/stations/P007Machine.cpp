@@ -1,6 +1,7 @@
 #include "game/stations/P007Machine.h"
 
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystem.h"
@@ -35,7 +36,9 @@ bool P007Machine::initFromJsonFile(const std::string& path) {
         m_skeleton->setName("machineSkeleton");
         holder->addChild(m_skeleton);
     } else {
-        ENG_LOGE("P007", "the machine runs without its skeleton (%s, %s)", kSkeletonFile, path.c_str());
+        eng::logContentConsequence(eng::LogLevel::Error, "P007", {kSkeletonFile, kAtlasFile, path},
+                                   "the machine runs without its skeleton (%s, %s)", kSkeletonFile,
+                                   path.c_str());
         m_skeleton = nullptr;
     }
     m_button = getSubButtonByKey("machine_buttonOn");
@@ -44,7 +47,8 @@ bool P007Machine::initFromJsonFile(const std::string& path) {
     m_colourDisplay = getSubSpriteByKey("machineColour001");
     m_body = getSubNodeByKey("machine");
     if (!m_button || !m_shapeDisplay || !m_colourDisplay || !m_body)
-        ENG_LOGE("P007", "machine layout incomplete (%s)", path.c_str());
+        eng::logContentConsequence(eng::LogLevel::Error, "P007", {path}, "machine layout incomplete (%s)",
+                                   path.c_str());
     addSparkle(m_shapeDisplay, m_shapeSparkle);
     addSparkle(m_colourDisplay, m_colourSparkle);
     onResetUI();
@@ -55,7 +59,8 @@ void P007Machine::addSparkle(TQSprite* display, eng::ParticleSystem*& sparkle) {
     if (!display || !display->getParent()) return;
     sparkle = eng::ParticleSystem::create(kSparkleFile);
     if (!sparkle) {
-        ENG_LOGW("P007", "machine display without sparkle (%s)", kSparkleFile);
+        eng::logContentConsequence(eng::LogLevel::Warning, "P007", {kSparkleFile},
+                                   "machine display without sparkle (%s)", kSparkleFile);
         return;
     }
     sparkle->setPosition(display->getPosition());

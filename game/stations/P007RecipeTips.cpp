@@ -1,6 +1,7 @@
 #include "game/stations/P007RecipeTips.h"
 
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "framework/node/TQSprite.h"
 
@@ -17,7 +18,10 @@ void P007RecipeTips::onDoRandomRecipe() {
 void P007RecipeTips::onResetUI() {
     TQSprite* candy = getSubSpriteByKey("colour_and_shape");
     TQSprite* seasoning = getSubSpriteByKey("seasoning");
-    if (!candy || !seasoning) ENG_LOGE("P007", "order card without its candy or topping (%s)", kCardFile);
+    if (!candy || !seasoning) {
+        eng::logContentConsequence(eng::LogLevel::Error, "P007", {kCardFile},
+                                   "order card without its candy or topping (%s)", kCardFile);
+    }
     if (candy) candy->loadSpriteTexture(P007Order::candyPicture(m_recipe.colour, m_recipe.shape), false);
     if (!seasoning) return;
     seasoning->setVisible(m_recipe.seasoning != 0);

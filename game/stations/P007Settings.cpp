@@ -2,6 +2,7 @@
 
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/Log.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQSprite.h"
@@ -37,7 +38,8 @@ void P007::initShapesAndColours() {
         const std::string name = TQUtils::createFileName("rect_desk", n, 3, "");
         TQBase* colour = TQBase::convertToTQBase(lookup.node(name));
         if (!colour) {
-            ENG_LOGE("P007", "colour dish %s is not interactive (%s)", name.c_str(), kLayoutFile);
+            eng::logContentConsequence(eng::LogLevel::Error, "P007", {kLayoutFile},
+                                       "colour dish %s is not interactive (%s)", name.c_str(), kLayoutFile);
             continue;
         }
         initMoveAbleTool(colour);

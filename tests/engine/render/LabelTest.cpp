@@ -85,13 +85,28 @@ TEST_F(LabelTest, TrueTypeLabelWrapsAtTheBoxWidthAndRedrawsOnlyWhenChanged) {
     EXPECT_NE(wrapped->getTextureRect(), shown);
 }
 
-TEST_F(LabelTest, UnusableFontGivesNullAndALogLine) {
+// The label is still made, so a screen that adds it goes on; it shows no text, not an older one.
+TEST_F(LabelTest, UnusableFontGivesALabelWithoutTextAndOneLogLine) {
     LogCapture log;
-    EXPECT_EQ(eng::LabelTTF::create("x", files / "absent.ttf", 20), nullptr);
-    EXPECT_EQ(log.count("absent.ttf"), 1u);
     std::string fake = files.write("fake.ttf", "not a font");
-    EXPECT_EQ(eng::LabelTTF::create("x", fake, 20), nullptr);
+    for (const std::string& font : {files / "absent.ttf", fake}) {
+        SCOPED_TRACE(font);
+        eng::LabelTTF* label = eng::LabelTTF::create("x", font, 20);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getTexture(), nullptr);
+        EXPECT_EQ(label->getContentSize(), eng::Size());
+        EXPECT_EQ(label->getString(), "x");
+        label->setString("yz");
+        EXPECT_EQ(label->getTexture(), nullptr);
+        EXPECT_FALSE(label->initWithString("x", font, 20));
+    }
+    EXPECT_EQ(log.count("absent.ttf"), 1u);
     EXPECT_EQ(log.count("fake.ttf"), 1u);
+    eng::LabelTTF* shown = eng::LabelTTF::create("x", "Arial", 20);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->getTexture(), nullptr);
+    shown->setFontName(files / "absent.ttf");
+    EXPECT_EQ(shown->getTexture(), nullptr);
 }
 
 // Sizes read from layout documents: a font size or text box past the caps, or text that would measure
@@ -114,14 +129,18 @@ TEST_F(LabelTest, OversizedFontsBoxesAndTextsAreRefusedWithALogLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.logged);
         LogCapture log;
-        EXPECT_EQ(eng::LabelTTF::create(c.text, "Arial", c.fontSize, c.box, eng::TextHAlignment::Left,
-                                        eng::TextVAlignment::Top),
-                  nullptr);
+        // The label stays, without text and without the refused size.
+        eng::LabelTTF* label = eng::LabelTTF::create(c.text, "Arial", c.fontSize, c.box,
+                                                     eng::TextHAlignment::Left, eng::TextVAlignment::Top);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getTexture(), nullptr);
+        EXPECT_EQ(label->getContentSize(), eng::Size());
         EXPECT_EQ(log.count(c.logged), 1u);
     }
-    EXPECT_NE(eng::LabelTTF::create("x", "Arial", 512, {4096, 64}, eng::TextHAlignment::Left,
-                                    eng::TextVAlignment::Top),
-              nullptr);
+    eng::LabelTTF* largest = eng::LabelTTF::create("x", "Arial", 512, {4096, 64}, eng::TextHAlignment::Left,
+                                                   eng::TextVAlignment::Top);
+    ASSERT_NE(largest, nullptr);
+    EXPECT_NE(largest->getTexture(), nullptr);
 }
 
 TEST_F(LabelTest, BitmapFontLabelPlacesGlyphsWithKerningAndTintsThem) {

@@ -187,7 +187,10 @@ TEST_F(TQNodePListTest, UnreadablePlistsGiveEmptyNodes) {
         EXPECT_EQ(layer->getSubNodeCount(), 0);
         EXPECT_EQ(layer->getRectsCount(), 0);
     }
-    EXPECT_EQ(log.count("not a plist node tree"), 4u);
+    // Each file named once: the missing one by the file reader, the other as no node tree.
+    EXPECT_EQ(log.getLines().size(), 2u);
+    EXPECT_EQ(log.count("FileUtils: file not found (missing.plist)"), 1u);
+    EXPECT_EQ(log.count("not a plist node tree; showing the placeholder (notaplist.plist)"), 1u);
 }
 
 TEST_F(TQNodePListTest, APlistWithoutSubSpritesOrRectsHasNone) {
