@@ -7,6 +7,7 @@
 #include "app/ScreenScale.h"
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
@@ -71,7 +72,9 @@ ZVPlayerSurvey* ZVPlayerSurvey::showDialog(ZVSurveyType type, eng::Node* parent,
                : nullptr;
     if (!survey) {
         // The owner goes on as if the player had skipped the question; it is asked again next time.
-        ENG_LOGW(kTag, "the survey cannot open, the game goes on without it (%s)", layoutFile(type));
+        eng::logContentConsequence(eng::LogLevel::Warning, kTag, {layoutFile(type)},
+                                   "the survey cannot open, the game goes on without it (%s)",
+                                   layoutFile(type));
         callBack(owner, selector);
         return nullptr;
     }
@@ -90,9 +93,10 @@ bool ZVPlayerSurvey::init(ZVSurveyType type, eng::Ref* owner, eng::SEL_CallFunc 
     m_layout = TQLayerJson::create(file);
     if (!m_layout) return false;
     const bool gender = type == ZVSurveyTypeGender;
-    auto wire = [this](const char* name) {
+    auto wire = [this, file](const char* name) {
         if (!m_layout->getSubNodeByKey(name)) {
-            ENG_LOGW(kTag, "the survey's layout lacks \"%s\"", name);
+            eng::logContentConsequence(eng::LogLevel::Warning, kTag, {file},
+                                       "the survey's layout lacks \"%s\" (%s)", name, file);
             return false;
         }
         m_layout->setSubNodeOnClick(name, this, callfuncND_selector(ZVPlayerSurvey::onButtonClick),
@@ -105,7 +109,10 @@ bool ZVPlayerSurvey::init(ZVSurveyType type, eng::Ref* owner, eng::SEL_CallFunc 
     } else {
         for (const char* name : kAgeButtons) complete = wire(name) && complete;
         eng::LabelTTF* label = m_layout->getSubLabelByKey("textAge");
-        if (!label) ENG_LOGW(kTag, "the survey's layout lacks \"textAge\"");
+        if (!label) {
+            eng::logContentConsequence(eng::LogLevel::Warning, kTag, {file},
+                                       "the survey's layout lacks \"textAge\" (%s)", file);
+        }
         complete = complete && label;
         if (label) label->setString("");
         if (eng::Node* cancel = m_layout->getSubNodeByKey("btnCancel")) cancel->setVisible(false);

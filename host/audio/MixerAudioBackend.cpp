@@ -18,19 +18,19 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-// The sound loaded on first use and kept under its path; null (one log line) when unreadable.
+// The sound loaded on first use and kept under its path; null (one log line) when unreadable, and
+// remembered so, as a sound is asked for at every play.
 template <typename Sound, typename Load>
 Sound* loadOnce(std::map<std::string, Sound*>& loaded, const std::string& path, const char* kind, Load load) {
     auto it = loaded.find(path);
     if (it != loaded.end()) return it->second;
     Sound* sound = load(path.c_str());
+    loaded[path] = sound;
     if (!sound) {
-        // Named once: a sound that cannot be read is asked for at every play.
         eng::logContentFault(eng::LogLevel::Warning, "MixerAudio", path, "cannot load %s: %s (%s)", kind,
                              Mix_GetError(), path.c_str());
         return nullptr;
     }
-    loaded[path] = sound;
     return sound;
 }
 
