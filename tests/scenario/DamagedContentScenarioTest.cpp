@@ -42,12 +42,14 @@ struct DamagedFile {
     const char* kind;
     const char* file;   // relative to Resources
     const char* scene;  // where it is read
-    // Headless runs play sound through the null backend, which only looks the file up; the sound
-    // backend's own test reads damaged sounds.
-    bool readHeadless = true;
+    // Only removed, not damaged each way: the other stations' own files (their readers are the ones
+    // above), and sounds (headless runs play through the null backend, which only looks the file up;
+    // the sound backend's own test reads damaged sounds).
+    bool missingOnly = false;
 };
 
-// One file of each kind that the fried drumstick station or the home scene reads.
+// One file of each kind that the fried drumstick station or the home scene reads, then what the
+// other scenes read of their own.
 const DamagedFile kFiles[] = {
     {"station layout", "food/FriedDrumstick.json", "P001"},
     {"order layout", "food/friedDrumstick/FriedDrumstick_db.json", "P001"},
@@ -59,10 +61,32 @@ const DamagedFile kFiles[] = {
     {"sheet picture", "food/FriedDrumstick.sheet.png", "P001"},
     {"particles", "particles/start.plist", "P001"},
     {"plist", "store/lock.plist", "P001"},
-    {"sound", "sound/button.mp3", "P001", false},
+    {"sound", "sound/button.mp3", "P001", true},
     {"home layout", "food/HomePage.json", "Welcome"},
     {"home skeleton", "food/homePage/skeleton/Train/skeleton.json", "Welcome"},
+    {"plist node tree", "infoDialog/dialog.plist", "Welcome", true},
+    {"store layout", "food/Store.json", "Store", true},
+    {"station layout", "food/Juice.json", "P002", true},
+    {"order card", "food/juice_db.json", "P002", true},
+    {"juicer skeleton", "food/juice/skeleton/skeleton.json", "P002", true},
+    {"station layout", "food/Barbecue.json", "P003", true},
+    {"station layout", "food/IceCream.json", "P004", true},
+    {"order card", "food/iceCream_db_01.json", "P004", true},
+    {"station layout", "food/Hotdog.json", "P005", true},
+    {"station layout", "food/Popper.json", "P006", true},
+    {"order card", "food/popper_db_03.json", "P006", true},
+    {"machine skeleton", "food/popper/skeleton/skeleton.json", "P006", true},
+    {"station layout", "food/CottonCandy.json", "P007", true},
+    {"machine layout", "food/CottonCandy_Machine.json", "P007", true},
+    {"order card", "food/cottonCandy_db.json", "P007", true},
+    {"particles", "particles/magic.plist", "P007", true},
+    {"station layout", "food/FrenchFries.json", "P008", true},
+    {"station layout", "food/Hamburg.json", "P009", true},
 };
+
+// Every carriage open, so the monkey plays each station rather than its lock.
+const char* const kUnlocked[] = {"unlockFrenchJuice", "unlockIceCream",    "unlockHotdog", "unlockPopper",
+                                 "unlockCottonCandy", "unlockFrenchFries", "unlockHamburg"};
 
 const Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Garbled};
 
@@ -141,7 +165,7 @@ protected:
         std::vector<Case> cases;
         for (const DamagedFile& file : files) {
             for (Damage damage : kDamages) {
-                if (file.readHeadless || damage == Damage::Missing) cases.push_back({file, damage, {}});
+                if (!file.missingOnly || damage == Damage::Missing) cases.push_back({file, damage, {}});
             }
         }
         std::atomic<size_t> next{0};
@@ -158,9 +182,14 @@ protected:
     ProgramRun play(size_t index, const Case& c) {
         const std::string folder = this->folder / ("case" + std::to_string(index));
         const std::string resources = damagedResources(folder, c.file.file, c.damage);
-        return ProgramRun::run({YUMBLY_BINARY, "--headless", "--scene", c.file.scene, "--monkey", "120",
-                                "--monkey-stay", "--seed", "19", "--draw-every", "600"},
-                               {"YUMBLY_RESOURCES=" + resources, "YUMBLY_DATA_DIR=" + folder + "/data"},
+        std::vector<std::string> argv = {
+            YUMBLY_BINARY,   "--headless", "--scene", c.file.scene,   "--monkey", "120",
+            "--monkey-stay", "--seed",     "19",      "--draw-every", "600"};
+        for (const char* flag : kUnlocked) {
+            argv.push_back("--set");
+            argv.push_back(std::string(flag) + "=true");
+        }
+        return ProgramRun::run(argv, {"YUMBLY_RESOURCES=" + resources, "YUMBLY_DATA_DIR=" + folder + "/data"},
                                folder + "/run.log");
     }
 
