@@ -39,6 +39,32 @@ int scissorEdge(float value) {
     return value < kLimit ? static_cast<int>(value) : kLimit;
 }
 
+// One box over all the quads' corners.
+Rect boundsOf(const V3F_C4B_T2F_Quad* quads, size_t count) {
+    float minX = quads[0].bl.x, maxX = minX, minY = quads[0].bl.y, maxY = minY;
+    for (size_t i = 0; i < count; ++i) {
+        for (const V3F_C4B_T2F* corner : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr}) {
+            minX = std::min(minX, corner->x);
+            maxX = std::max(maxX, corner->x);
+            minY = std::min(minY, corner->y);
+            maxY = std::max(maxY, corner->y);
+        }
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// Boxes that touch count as overlapping: a shared edge's pixels must keep their order too.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.getMinX() <= b.getMaxX() && b.getMinX() <= a.getMaxX() && a.getMinY() <= b.getMaxY() &&
+           b.getMinY() <= a.getMaxY();
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    float minX = std::min(a.getMinX(), b.getMinX());
+    float minY = std::min(a.getMinY(), b.getMinY());
+    return {minX, minY, std::max(a.getMaxX(), b.getMaxX()) - minX, std::max(a.getMaxY(), b.getMaxY()) - minY};
+}
+
 template <typename Index>
 std::vector<Index> quadIndices(size_t quads) {
     std::vector<Index> indices(quads * 6);
@@ -68,15 +94,21 @@ void Renderer::destroyInstance() {
 }
 
 Renderer::~Renderer() {
-    m_pending.clear();
+    m_batches.clear();
     if (m_vertexBuffer) glDeleteBuffers(1, &m_vertexBuffer);
     if (m_indexBuffer) glDeleteBuffers(1, &m_indexBuffer);
 }
 
 void Renderer::willChange(const Ref* textureOrProgram) {
-    if (!g_instance || g_instance->m_pending.empty()) return;
-    const BatchKey& key = g_instance->m_batchKey;
-    if (textureOrProgram == key.texture || textureOrProgram == key.program) g_instance->flush();
+    if (g_instance && g_instance->isPending(textureOrProgram)) g_instance->flush();
+}
+
+bool Renderer::isPending(const Ref* textureOrProgram) const {
+    for (size_t i = 0; i < m_pendingBatches; ++i) {
+        const BatchKey& key = m_batches[i].key;
+        if (textureOrProgram == key.texture || textureOrProgram == key.program) return true;
+    }
+    return false;
 }
 
 void Renderer::beginFrame(unsigned framebuffer, const Rect& viewportPx, const Size& viewSize) {
@@ -178,37 +210,49 @@ Image* Renderer::readPixels(int x, int y, int widthPx, int heightPx) {
 void Renderer::submitQuads(Texture2D* texture, GLProgram* program, BlendFunc blend, const V3F_C4B_T2F_Quad* quads,
                            size_t count) {
     if (!quads || count == 0 || !program) return;
-    if (isOutsideView(quads, count)) {
+    const Rect bounds = boundsOf(quads, count);
+    if (isOutsideView(bounds)) {
         ++m_stats.culled;
         return;
     }
-    BatchKey key{texture, program, blend};
-    if (!m_pending.empty() && !(key == m_batchKey)) flush();
-    if (m_pending.empty()) m_batchKey = key;
-    m_pending.insert(m_pending.end(), quads, quads + count);
+    Batch& batch = batchToJoin({texture, program, blend}, bounds);
+    batch.quads.insert(batch.quads.end(), quads, quads + count);
+}
+
+// The latest pending batch of this key that nothing submitted after it overlaps, else a new
+// one at the end. Drawing the quads there instead of last changes no pixel: whatever lies
+// between draws elsewhere.
+Renderer::Batch& Renderer::batchToJoin(const BatchKey& key, const Rect& bounds) {
+    const size_t oldest = m_pendingBatches > kJoinLookBack ? m_pendingBatches - kJoinLookBack : 0;
+    for (size_t i = m_pendingBatches; i > oldest; --i) {
+        Batch& batch = m_batches[i - 1];
+        if (batch.key == key) {
+            batch.bounds = unionOf(batch.bounds, bounds);
+            return batch;
+        }
+        if (overlaps(batch.bounds, bounds)) break;
+    }
+    if (m_pendingBatches == m_batches.size()) m_batches.emplace_back();
+    Batch& batch = m_batches[m_pendingBatches++];
+    batch.key = key;
+    batch.bounds = bounds;
+    return batch;
 }
 
 // One bounding box over all the quads: a submission is left out only when none of it shows.
-bool Renderer::isOutsideView(const V3F_C4B_T2F_Quad* quads, size_t count) const {
+bool Renderer::isOutsideView(const Rect& bounds) const {
     if (m_targets.empty()) return false;
-    float minX = quads[0].bl.x, maxX = minX, minY = quads[0].bl.y, maxY = minY;
-    for (size_t i = 0; i < count; ++i) {
-        for (const V3F_C4B_T2F* corner : {&quads[i].bl, &quads[i].br, &quads[i].tl, &quads[i].tr}) {
-            minX = std::min(minX, corner->x);
-            maxX = std::max(maxX, corner->x);
-            minY = std::min(minY, corner->y);
-            maxY = std::max(maxY, corner->y);
-        }
-    }
-    return maxX <= m_cullRect.getMinX() || minX >= m_cullRect.getMaxX() || maxY <= m_cullRect.getMinY() ||
-           minY >= m_cullRect.getMaxY();
+    return bounds.getMaxX() <= m_cullRect.getMinX() || bounds.getMinX() >= m_cullRect.getMaxX() ||
+           bounds.getMaxY() <= m_cullRect.getMinY() || bounds.getMinY() >= m_cullRect.getMaxY();
 }
 
 void Renderer::flush() {
-    if (m_pending.empty()) return;
-    draw(m_batchKey, m_pending.data(), m_pending.size());
-    m_pending.clear();
-    m_batchKey = {};
+    for (size_t i = 0; i < m_pendingBatches; ++i) {
+        Batch& batch = m_batches[i];
+        draw(batch.key, batch.quads.data(), batch.quads.size());
+        batch.quads.clear();
+    }
+    m_pendingBatches = 0;
 }
 
 void Renderer::drawQuadsNow(Texture2D* texture, GLProgram* program, BlendFunc blend, const V3F_C4B_T2F_Quad* quads,

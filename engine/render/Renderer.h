@@ -27,9 +27,11 @@ struct RenderStats {
 };
 
 // The batching renderer. Nodes hand it quads in world (design) coordinates while they
-// are visited; consecutive quads with the same texture, program and blend function
-// are merged into one draw call. The pending batch is flushed (drawn) when:
-//   - a quad with another texture, program or blend function arrives,
+// are visited; quads with the same texture, program and blend function are merged into
+// one draw call when they arrive one after another, and also when a submission can join
+// an earlier batch of its kind because nothing submitted since overlaps it: the pixels
+// are the same as drawing everything in order. Pending batches are flushed (drawn, in
+// order) when:
 //   - flush() is called: custom draws call it before touching GL themselves,
 //   - a scissor rectangle is pushed or popped,
 //   - a render target is pushed or popped, the target is cleared or read back,
@@ -88,8 +90,8 @@ public:
     // Frames ended so far (a screenshot's extra drawing counts as one).
     uint64_t getFramesEnded() const { return m_framesEnded; }
 
-    // A texture or program about to be deleted, or a texture about to be written: a pending
-    // batch that uses it is drawn first. Batches hold no references, so nothing is retained per batch.
+    // A texture or program about to be deleted or rewritten: pending batches that use it are
+    // drawn first. Batches hold no references, so nothing is retained per batch.
     static void willChange(const Ref* textureOrProgram);
 
     ~Renderer();
@@ -111,21 +113,31 @@ private:
         }
     };
 
+    struct Batch {
+        BatchKey key;
+        Rect bounds;                           // world box over its quads
+        std::vector<V3F_C4B_T2F_Quad> quads;  // keeps its capacity from frame to frame
+    };
+    // How far back a submission looks for a batch to join; bounds the work per submission.
+    static constexpr size_t kJoinLookBack = 32;
+
     Renderer() = default;
     void applyTarget(const Target& target);
     void applyScissor();
     void ensureBuffers(size_t quadCount);
     void updateCullRect();
-    bool isOutsideView(const V3F_C4B_T2F_Quad* quads, size_t count) const;
+    bool isOutsideView(const Rect& bounds) const;
+    Batch& batchToJoin(const BatchKey& key, const Rect& bounds);
+    bool isPending(const Ref* textureOrProgram) const;
     void draw(const BatchKey& key, const V3F_C4B_T2F_Quad* quads, size_t count);
 
     std::vector<Target> m_targets;
     std::vector<Rect> m_scissors;
     Mat4 m_projection;
-    BatchKey m_batchKey;
     Rect m_cullRect;                           // world rectangle of the current target's visible pixels
     const Texture2D* m_lastDrawnTexture = nullptr;  // compared only, never dereferenced
-    std::vector<V3F_C4B_T2F_Quad> m_pending;  // keeps its capacity from frame to frame
+    std::vector<Batch> m_batches;  // pending batches in draw order, then spare ones with their storage
+    size_t m_pendingBatches = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
     size_t m_indexCapacity = 0;  // quads the index buffer covers

@@ -47,11 +47,42 @@ TEST_F(RendererTest, ThousandSpritesOfOneTextureTakeOneDrawCall) {
     EXPECT_EQ(lastFrame().vertices, 4000u);
 }
 
-TEST_F(RendererTest, AlternatingTexturesBreakTheBatchEveryTime) {
-    addSprites(1000, {writeSolidPng(files, "a.png", 8, 8, kRed), writeSolidPng(files, "b.png", 8, 8, kBlue)});
+TEST_F(RendererTest, AlternatingTexturesThatOverlapBreakTheBatchEveryTime) {
+    const std::string pictures[] = {writeSolidPng(files, "a.png", 8, 8, kRed), writeSolidPng(files, "b.png", 8, 8, kBlue)};
+    for (int i = 0; i < 1000; ++i) {
+        eng::Sprite* sprite = eng::Sprite::create(pictures[i % 2]);
+        sprite->setPosition(100.f + static_cast<float>(i % 3), 100.f);
+        scene()->addChild(sprite);
+    }
     stepFrame();
     EXPECT_EQ(lastFrame().drawCalls, 1000u);
     EXPECT_EQ(lastFrame().quads, 1000u);
+}
+
+// Sprites of sheet a, b, a: the second a joins the first one's batch when b lies elsewhere, and
+// draws after b when it overlaps b. What shows is the same either way.
+TEST_F(RendererTest, ASubmissionJoinsAnEarlierBatchOfItsKindOnlyWhenNothingSinceOverlapsIt) {
+    struct Case {
+        const char* name;
+        float lastX;  // of the second red sprite; the blue one spans x 250 to 350
+        unsigned drawCalls;
+    };
+    const Case cases[] = {{"apart", 500.f, 2u}, {"over the blue one", 340.f, 3u}, {"touching it", 360.f, 3u}};
+    const std::string red = writeSolidPng(files, "a.png", 20, 20, kRed);
+    const std::string blue = writeSolidPng(files, "b.png", 100, 100, kBlue);
+    for (const Case& c : cases) {
+        scene()->removeAllChildren();
+        const std::pair<const std::string*, float> sprites[] = {{&red, 100.f}, {&blue, 300.f}, {&red, c.lastX}};
+        for (const auto& [picture, x] : sprites) {
+            eng::Sprite* sprite = eng::Sprite::create(*picture);
+            sprite->setPosition(x, 300.f);
+            scene()->addChild(sprite);
+        }
+        const eng::Color4B last = pixelAfterFrame(static_cast<int>(c.lastX) - 5, 300);
+        EXPECT_EQ(lastFrame().drawCalls, c.drawCalls) << c.name;
+        EXPECT_TRUE(near(last, kRed)) << c.name;
+        EXPECT_TRUE(near(readScreen()->getPixel(300, kHeight - 1 - 300), kBlue)) << c.name;
+    }
 }
 
 TEST_F(RendererTest, BlendFunctionAndUntexturedQuadsBreakTheBatch) {
