@@ -121,6 +121,9 @@ void TQSprite::loadLazySpriteTexture() {
 void TQSprite::loadSpriteTexture(bool async) {
     if (m_loaded) return;
     m_loaded = true;
+    // A picture a loaded sheet holds is drawn from the sheet, also after a swap to a file no
+    // sheet holds: one texture for a screen's pictures keeps them in one draw call.
+    if (!m_frameBased && eng::SpriteFrameCache::getInstance()->hasSpriteFrame(m_fileName)) m_frameBased = true;
     if (m_frameBased) {
         showFrameName();
     } else if (async) {

@@ -109,8 +109,8 @@ TEST_F(TQSpriteTest, AFrameBasedSpriteReloadsFromItsFrameName) {
     EXPECT_EQ(copy->getTextureRect(), (eng::Rect{0, 0, 32, 16}));
 }
 
-// A layout's sheet holds the pictures the document names; code may swap in any other.
-TEST_F(TQSpriteTest, AFrameBasedSpriteSwappedToAPictureNoSheetHoldsShowsItsFile) {
+// A layout's sheet holds the pictures the document names; code may swap in any other, and back.
+TEST_F(TQSpriteTest, ASpriteSwappedToAPictureNoSheetHoldsShowsItsFileAndSwappedBackTheSheet) {
     LogCapture log;
     eng::SpriteFrame* frame =
         eng::SpriteFrame::createWithTexture(textureOf(picture("sheet.png", 64, 64)), eng::Rect{0, 0, 32, 16});
@@ -122,6 +122,14 @@ TEST_F(TQSpriteTest, AFrameBasedSpriteSwappedToAPictureNoSheetHoldsShowsItsFile)
     EXPECT_EQ(node->getTexture(), textureOf(single));
     EXPECT_EQ(node->getContentSize(), (eng::Size{20, 10}));
     EXPECT_EQ(log.count("no sprite frame"), 0u);
+
+    // A file-based sprite too (a tool swapped to its grey look and back): one sheet, one draw call.
+    for (TQSprite* sprite : {node, place(TQSprite::create(single), {100, 100})}) {
+        sprite->loadSpriteTexture("food/in_sheet.png", false);
+        EXPECT_TRUE(sprite->isFrameBased());
+        EXPECT_EQ(sprite->getTexture(), frame->getTexture());
+        EXPECT_EQ(sprite->getTextureRect(), (eng::Rect{0, 0, 32, 16}));
+    }
 }
 
 TEST_F(TQSpriteTest, AnAsynchronousLoadCountsAsLoadedAndArrivesOnALaterFrame) {
