@@ -153,13 +153,13 @@ void ZVModalDialog::onFadeOut(float dt) {
 
 // --- Touches ----------------------------------------------------------------------------------------
 
-bool ZVModalDialog::containsTouchLocation(eng::Touch*) {
-    return true;
+// Everywhere but the content, which answers its own touches.
+bool ZVModalDialog::containsTouchLocation(eng::Touch* touch) {
+    return touch && !m_content->containsTouchLocation(touch);
 }
 
 bool ZVModalDialog::touchBegan(eng::Touch* touch) {
-    if (!touch || !isVisible() || !isEnabled()) return false;
-    if (m_content->containsTouchLocation(touch)) return false;
+    if (!touch || !isVisible() || !isEnabled() || !containsTouchLocation(touch)) return false;
     // Claimed either way so nothing behind the dialog sees it; only a first finger may click.
     if (TQBase::touchBegan(touch)) m_clickTouchId = touch->getID();
     return true;

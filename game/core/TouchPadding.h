@@ -15,8 +15,8 @@ class Node;
 // kMinGap to every other tool, so the padding never takes a touch meant for a neighbour.
 class TouchPadding {
 public:
-    static constexpr float kMinSide = 76.f;  // 57 on screen at 0.75: over the 56 a finger needs
-    static constexpr float kMinGap = 12.f;   // 9 on screen at 0.75
+    static constexpr float kMinSide = 75.f;  // 56.25 on screen at 0.75: the 56 a finger needs
+    static constexpr float kMinGap = 11.f;   // 8.25 on screen at 0.75
 
     // The padding of each box (same space for all), in that space's points; pairs for which
     // `nested(i, j)` holds (one target inside the other) keep no gap between them.

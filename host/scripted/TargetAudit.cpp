@@ -48,8 +48,10 @@ std::string nameOf(const eng::Node& node) {
 }
 
 // What a touch hits: the node's touch rectangle with its padding. A scroll layer is hit in its
-// window, which keeps its place in the parent's space while the strip moves.
+// window, which keeps its place in the parent's space while the strip moves; a modal dialog
+// takes every touch outside its content, so its box is its whole layer.
 eng::Rect hitBox(eng::Node* node, TQBase& base) {
+    if (dynamic_cast<ZVModalDialog*>(node)) return worldBox(node, {{}, node->getContentSize()});
     if (dynamic_cast<TQScrollLayer*>(node)) {
         if (!base.hasCustomizeTouchRect()) return worldBox(node, {{}, node->getContentSize()});
         return node->getParent() ? worldBox(node->getParent(), base.getCustomizeTouchRect())
@@ -222,13 +224,16 @@ std::vector<TargetAudit::Target> TargetAudit::collect(eng::Node* root, const eng
         target.scrollsIn = sideways && insideVertically(target.box, visible);
         if (!target.scrollsIn) addFlag(target.flags, "outside");
     }
-    // A tutorial mask that lets no target through its window leaves the step it shows undoable.
+    // A tutorial mask that lets no target through its window leaves the step it shows undoable
+    // (unless something over the mask, such as the store, holds the screen for now).
     if (LearnTouchAreaLayer* mask = root ? shownLearnMask(root) : nullptr) {
-        const bool through = std::any_of(targets.begin(), targets.end(),
-                                         [&](const Target& t) { return order.askedAfter(t.node, mask); });
         eng::Node* parent = mask->getParent();
         const eng::Rect window = parent ? worldBox(parent, mask->getWindowRect()) : mask->getWindowRect();
-        if (!through) targets.push_back({mask, nameOf(*mask), window, "", -1.f, "blocked", false});
+        const bool through = std::any_of(targets.begin(), targets.end(),
+                                         [&](const Target& t) { return order.askedAfter(t.node, mask); });
+        if (!through && order.reaches(mask, {window.getMidX(), window.getMidY()})) {
+            targets.push_back({mask, nameOf(*mask), window, "", -1.f, "blocked", false});
+        }
     }
     return targets;
 }
@@ -250,7 +255,7 @@ int TargetAudit::run(GameSession& session, ScriptRunner& runner, const std::vect
                 std::printf("  %-24s %4.0f x %-4.0f at (%4.0f, %4.0f)  nearest %-20s gap %5.1f  %s%s\n", t.name.c_str(),
                             t.box.size.width, t.box.size.height, t.box.getMinX(), t.box.getMinY(),
                             t.neighbour.empty() ? "-" : t.neighbour.c_str(), t.gap, t.flags.c_str(),
-                            t.scrollsIn ? " (scrolls in)" : "");
+                            !t.scrollsIn ? "" : t.flags.empty() ? "(scrolls in)" : " (scrolls in)");
             }
             // One line per flag to grep for, written whole between the log's lines.
             for (const Target& t : targets) {

@@ -13,8 +13,10 @@
 
 namespace {
 
-// Every station open and past its tutorial, so each screen is audited as it plays.
+// Every station open and past its tutorial, and today's daily bonus taken (the runner's clock
+// starts on 1 May 2026), so each screen is audited as it plays.
 const char* const kSettings[] = {
+    "lastDay=20260501",
     "unlockCottonCandy=true", "unlockFrenchFries=true", "unlockFrenchJuice=true", "unlockHamburg=true",
     "unlockHotdog=true",      "unlockIceCream=true",    "unlockPopper=true",      "learn1=false",
     "learn2=false",           "learn3=false",           "learn4=false",           "learn5=false",

@@ -11,21 +11,21 @@ namespace {
 
 using Rect = eng::Rect;
 
-// Each box grows to 76 on its short side unless a neighbour is nearer: then it takes half of
-// what lies beyond 12, so two padded neighbours keep 12 between them.
+// Each box grows to 75 on its short side unless a neighbour is nearer: then it takes half of
+// what lies beyond 11, so two padded neighbours keep 11 between them.
 TEST(TouchPaddingTest, PadsToTheMinimumSideWithinHalfTheGapBeyondTheMinimum) {
     const struct {
         const char* name;
         std::vector<Rect> boxes;
         std::vector<float> padding;
     } cases[] = {
-        {"alone and small", {{0, 0, 60, 100}}, {8}},
+        {"alone and small", {{0, 0, 60, 100}}, {7.5f}},
         {"alone and big enough", {{0, 0, 80, 90}}, {0}},
-        {"far apart", {{0, 0, 64, 64}, {200, 0, 64, 64}}, {6, 6}},
-        {"gap 20 leaves 4 each", {{0, 0, 64, 64}, {84, 0, 64, 64}}, {4, 4}},
+        {"far apart", {{0, 0, 64, 64}, {200, 0, 64, 64}}, {5.5f, 5.5f}},
+        {"gap 20 leaves 4.5 each", {{0, 0, 64, 64}, {84, 0, 64, 64}}, {4.5f, 4.5f}},
         {"edge to edge", {{0, 0, 64, 64}, {64, 0, 64, 64}}, {0, 0}},
         {"overlapping", {{0, 0, 64, 64}, {30, 30, 64, 64}}, {0, 0}},
-        {"the nearest neighbour decides", {{0, 0, 40, 40}, {60, 0, 40, 40}, {0, 300, 40, 40}}, {4, 4, 18}},
+        {"the nearest neighbour decides", {{0, 0, 40, 40}, {60, 0, 40, 40}, {0, 300, 40, 40}}, {4.5f, 4.5f, 17.5f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,14 +50,14 @@ TEST(TouchPaddingTest, PadsTheToolsOfALayoutInTheirOwnPoints) {
         parent->addChild(sprite);
         return sprite;
     };
-    TQSprite* half = tool(layout, 0, 120, 0.5f);  // 60 in the layout: 8 of padding, 16 of its own
+    TQSprite* half = tool(layout, 0, 120, 0.5f);  // 60 in the layout: 7.5 of padding, 15 of its own
     TQSprite* panel = tool(layout, 500, 200, 1.f);
     TQSprite* button = tool(panel, 10, 40, 1.f);
     TQSprite* still = tool(layout, 800, 10, 1.f);
     still->clickAble = false;
     TouchPadding::padTools(layout);
-    EXPECT_FLOAT_EQ(half->getTouchPadding(), 16.f);
-    EXPECT_FLOAT_EQ(button->getTouchPadding(), 18.f);
+    EXPECT_FLOAT_EQ(half->getTouchPadding(), 15.f);
+    EXPECT_FLOAT_EQ(button->getTouchPadding(), 17.5f);
     EXPECT_FLOAT_EQ(panel->getTouchPadding(), 0.f);
     EXPECT_FLOAT_EQ(still->getTouchPadding(), 0.f);
     layout->release();

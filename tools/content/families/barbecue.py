@@ -9,7 +9,7 @@ each with its seasoning look "bar_00N_tip" over it (hidden until seasoned); the 
 (420, 420) and (750, 420).
 
 Kept inside the 4:3 view: the tutorial's first window (0.5 x 1.3 of the 226-point ring) lies on
-the learner's skewer "food005" at (550, 150) rather than at (721, 103), where its ring would reach
+the learner's skewer "food005" at (546, 150) rather than at (721, 103), where its ring would reach
 below the screen; the station takes that hand and window from the node."""
 
 from kit import layout as L
@@ -22,8 +22,10 @@ from art import fryer as F
 DIR = "food/barbecue/"
 
 SHELF_Y = 150
-SKEWERS_AT = {n: (230 + (n - 1) * 80, SHELF_Y) for n in range(1, 11)}
-RACK_AT = (590, 62)
+# 86 apart: ten skewers 48 wide keep room for the touch padding that makes each 75 points wide
+# and 11 apart, over 56 and 8 on a 16:9 screen, where the layout is drawn at 0.75.
+SKEWERS_AT = {n: (202 + (n - 1) * 86, SHELF_Y) for n in range(1, 11)}
+RACK_AT = (589, 62)
 GRILL_AT = (640, 318)
 SLOTS_AT = {n: (560 + (n - 1) * 80, 372) for n in range(1, 4)}
 BOTTLES_AT = {1: (100, 340), 2: (200, 340)}

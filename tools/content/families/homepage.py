@@ -40,6 +40,9 @@ CAR_STEP = R.CARRIAGE[0] + 16
 FIRST_CAR_LEFT = LOCO_LEFT + R.LOCOMOTIVE[0] + 16
 CLOUD_STRIP = 5452
 TOWN_BASE = 372             # decorations stand on the meadow's path here (bg001)
+# A lock badge's middle (92 tall) stays 12 points above the engine's roof (432), so a tap meant
+# for a carriage never opens the store, wherever the train has rolled the town to.
+LOCK_MIN_Y = 490
 
 # Lock number of each station's carriage, -1 for always open.
 LOCK_NO = (-1, 3, -1, 7, 1, 5, 6, 4, 2)
@@ -112,7 +115,7 @@ def town_panel():
         (w, h), _ = T.DECORATIONS[kind]
         children.append(L.image(f"decoration{i + 1:02d}", f"{DECOR_DIR}{kind}.png", x, TOWN_BASE, anchor=(0.5, 0),
                                 z=4))
-        lock_y = TOWN_BASE + (h - 44 if kind == "lamp" else h * 0.55)
+        lock_y = max(TOWN_BASE + (h - 44 if kind == "lamp" else h * 0.55), LOCK_MIN_Y)
         children.append(L.image(lock, DIR + "lock_yellow.png", x, lock_y, z=5))
     return L.panel("bg001", 4096, 620, z=3, children=children)
 

@@ -34,7 +34,9 @@ GLASSES_AT = {1: (570, 115), 2: (665, 110), 3: (760, 125)}
 JUICER_AT = (885, 370)
 HOPPER_AT, HOPPER_RECT = (885, 472), (885, 485, 150, 90)
 SPOUT_RECT = (885, 318, 140, 130)
-ICE_BUTTON_AT, JUICE_BUTTON_AT = (956, 440), (956, 370)
+# 94 apart, so the two 60-point buttons keep room for the touch padding that keeps them over
+# 56 points and 8 apart on a 16:9 screen, where the layout is drawn at 0.75.
+ICE_BUTTON_AT, JUICE_BUTTON_AT = (956, 452), (956, 358)
 SKELETON_HOLDER_AT = (JUICER_AT[0] + 11.5, JUICER_AT[1] + 164)
 CARD_GLASS_AT, CARD_SCALE = (100, 82), 0.5
 JUICE_SECONDS = 3.3

@@ -15,8 +15,8 @@ protected:
     // Where things are in the layout (layout space is the window at this frame size).
     static constexpr eng::Vec2 kHopper{885, 485};
     static constexpr eng::Vec2 kSpout{885, 318};
-    static constexpr eng::Vec2 kIceButton{956, 440};
-    static constexpr eng::Vec2 kJuiceButton{956, 370};
+    static constexpr eng::Vec2 kIceButton{956, 452};
+    static constexpr eng::Vec2 kJuiceButton{956, 358};
     static constexpr eng::Vec2 kOverCan{95, 160};
     static constexpr eng::Vec2 kAside{450, 560};  // the wall: nothing to drop on
 
