@@ -2,6 +2,7 @@
 
 #include "app/bridge/HostActionCodes.h"
 #include "app/utils/TQUtils.h"
+#include "engine/base/ContentFaults.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Menu.h"
@@ -58,7 +59,8 @@ TQSprite* ZVToolbar::addSpriteMenuItem(const std::string& file, float x, float y
                                        int touchPriority) {
     TQSprite* sprite = TQSprite::create(file);
     if (!sprite) {
-        ENG_LOGW("ZVToolbar", "no picture for a sprite item (%s)", file.c_str());
+        eng::logContentConsequence(eng::LogLevel::Warning, "ZVToolbar", {file},
+                                   "no picture for a sprite item (%s)", file.c_str());
         return nullptr;
     }
     sprite->setPosition(x, y);

@@ -31,6 +31,9 @@ std::string folderOf(const std::string& path) {
 
 float clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
 
+// The description's picture file (beside it, or by its own name), else the picture embedded in it.
+// The picture readers name one they cannot decode; a description that leads to no picture at all is
+// named here.
 Texture2D* loadTexture(const ParticleEmitterConfig& config, const std::string& folder) {
     TextureCache* cache = TextureCache::getInstance();
     if (!config.textureFile.empty()) {
@@ -39,7 +42,12 @@ Texture2D* loadTexture(const ParticleEmitterConfig& config, const std::string& f
         }
         if (Texture2D* cached = cache->textureForKey(config.textureFile)) return cached;
     }
-    if (config.textureData.empty()) return nullptr;
+    if (config.textureData.empty()) {
+        const std::string picture = folder + config.textureFile;
+        logContentFault(LogLevel::Error, kTag, picture, "particle description without a usable picture (%s)",
+                        picture.c_str());
+        return nullptr;
+    }
     Image* image = decodeEmbeddedImage(config.textureData, config.textureFile);
     if (!image) return nullptr;
     std::string key = config.textureFile.empty() ? "particle-data:" + config.textureData.substr(0, 64)
@@ -70,10 +78,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 
 bool ParticleSystem::initWithConfig(const ParticleEmitterConfig& config, const std::string& textureFolder) {
     Texture2D* texture = loadTexture(config, textureFolder);
-    if (!texture) {
-        ENG_LOGE(kTag, "particle description without a usable picture (%s)", config.textureFile.c_str());
-        return false;
-    }
+    if (!texture) return false;
     m_config = config;
     m_random.seed(g_nextSeed++);
     assignRetained(m_program, GLProgramCache::getInstance()->getProgram(GLProgramCache::kPositionTextureColor));

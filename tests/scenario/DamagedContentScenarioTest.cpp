@@ -62,6 +62,8 @@ const DamagedFile kFiles[] = {
     {"particles", "particles/start.plist", "P001"},
     {"plist", "store/lock.plist", "P001"},
     {"sound", "sound/button.mp3", "P001", true},
+    {"particle picture", "particles/start_bubble.png", "P001"},
+    {"menu picture", "button/menu.png", "P001", true},
     {"home layout", "food/HomePage.json", "Welcome"},
     {"home skeleton", "food/homePage/skeleton/Train/skeleton.json", "Welcome"},
     {"plist node tree", "infoDialog/dialog.plist", "Welcome", true},
