@@ -130,7 +130,10 @@ bool Store::init() {
 
     m_toolbar = ZVToolbar::toolbar(this, menu_selector(Store::onButtonClick));
     if (!m_toolbar) return false;
-    m_toolbar->addSpriteMenuItem("base/none.png", 0, 0, ZVToolbar::kBackTag, 1.f, "", "", 0, -128);
+    // Only the back key presses this invisible item, so no finger finds it.
+    if (TQSprite* back = m_toolbar->addSpriteMenuItem("base/none.png", 0, 0, ZVToolbar::kBackTag, 1.f, "", "", 0, -128)) {
+        back->clickAble = false;
+    }
     addChild(m_toolbar, kToolbarZOrder);
     return true;
 }

@@ -32,8 +32,9 @@ std::set<std::string> knownFlags() {
     return known;
 }
 
-ProgramRun audit(const TempFolder& folder, const std::vector<std::string>& extra) {
-    std::vector<std::string> argv = {YUMBLY_BINARY, "--headless", "--strict", "--audit-targets"};
+ProgramRun audit(const TempFolder& folder, const std::vector<std::string>& extra,
+                 const char* binary = YUMBLY_BINARY) {
+    std::vector<std::string> argv = {binary, "--headless", "--strict", "--audit-targets"};
     for (const char* setting : kSettings) {
         argv.push_back("--set");
         argv.push_back(setting);
@@ -59,7 +60,6 @@ TEST(TargetAuditScenarioTest, EveryScreenKeepsItsTargetsBigApartAndInView) {
     ASSERT_NE(run.output.find("audit P001 4:3"), std::string::npos) << run.output;
     ASSERT_NE(run.output.find("audit Welcome 16:9"), std::string::npos) << run.output;
     const std::set<std::string> known = knownFlags();
-    ASSERT_FALSE(known.empty()) << KNOWN_FLAGS;
     const std::vector<std::string> flags = flagLines(run.output);
     for (const std::string& flag : flags) EXPECT_TRUE(known.count(flag)) << "new flag: " << flag;
     EXPECT_EQ(run.exitCode, flags.empty() ? 0 : 1);
@@ -79,17 +79,60 @@ TEST(TargetAuditScenarioTest, TheOptionAuditsOneSceneAndAnswersByItsExitCode) {
         << clean.output;
     EXPECT_NE(clean.output.find("audit: 0 flagged targets"), std::string::npos);
 
-    const ProgramRun flagged = audit(folder, {"--scene", "Store"});
+    const ProgramRun flagged = audit(folder, {"--scene", "CrowdedTestScene"}, YUMBLY_TESTSTATION_BINARY);
     EXPECT_EQ(flagged.exitCode, 1) << flagged.output;
     const std::vector<std::string> flags = flagLines(flagged.output);
-    ASSERT_FALSE(flags.empty());
-    EXPECT_TRUE(std::regex_match(flags[0], std::regex(R"(Store (4:3|16:9) \S+ (small|crowded|outside|blocked)( \w+)*)")))
-        << flags[0];
-    EXPECT_NE(flagged.output.find("audit: " + std::to_string(flags.size()) + " flagged targets"), std::string::npos);
+    EXPECT_EQ(flags, (std::vector<std::string>{"CrowdedTestScene 4:3 TQSprite small crowded",
+                                               "CrowdedTestScene 4:3 TQSprite small crowded",
+                                               "CrowdedTestScene 16:9 TQSprite small crowded",
+                                               "CrowdedTestScene 16:9 TQSprite small crowded"}))
+        << flagged.output;
+    EXPECT_NE(flagged.output.find("audit: 4 flagged targets"), std::string::npos);
 
     const ProgramRun unknown = audit(folder, {"--scene", "NoSuchScene"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.output.find("audit NoSuchScene"), std::string::npos);
+    eng::AutoreleasePool::current().clear();
+}
+
+
+// The text the audit printed for one scene on one screen, up to the next scene's heading.
+std::string section(const std::string& output, const std::string& scene, const std::string& screen) {
+    const std::string heading = "audit " + scene + " " + screen + "\n";
+    const size_t start = output.find(heading);
+    if (start == std::string::npos) return "";
+    const size_t end = output.find("\naudit ", start + heading.size());
+    return output.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// A fresh save as a child first meets it: tutorials running and carriages locked. The tutorial's
+// mask must let the target it shows through its window, and a locked carriage shows its store
+// over everything, so only the store's targets count.
+TEST(TargetAuditScenarioTest, AFreshSaveLeavesEachTutorialStepHittableAndLockedCarriagesInTheStore) {
+    TempFolder folder;
+    const ProgramRun run = ProgramRun::run({YUMBLY_BINARY, "--headless", "--strict", "--audit-targets"},
+                                           {"YUMBLY_DATA_DIR=" + (folder / "data")}, folder / "audit.log");
+    const std::set<std::string> known = knownFlags();
+    for (const std::string& flag : flagLines(run.output)) {
+        EXPECT_TRUE(known.count(flag)) << "new flag: " << flag;
+        EXPECT_EQ(flag.find(" blocked"), std::string::npos) << flag;
+    }
+    const struct {
+        const char* scene;
+        const char* shown;   // a target the child can hit now
+        const char* hidden;  // one the tutorial mask or the store keeps out of reach
+    } cases[] = {
+        {"P001", "basket", "sauce001"},     {"P003", "food005", "food001"}, {"P002", "yellowButton011", "fruit001"},
+        {"P004", "yellowButton014", "cone001"}, {"P009", "yellowButton010", "basket"},
+    };
+    for (const auto& c : cases) {
+        for (const char* screen : {"4:3", "16:9"}) {
+            const std::string text = section(run.output, c.scene, screen);
+            ASSERT_FALSE(text.empty()) << c.scene << " " << screen << "\n" << run.output;
+            EXPECT_NE(text.find(std::string("  ") + c.shown + " "), std::string::npos) << text;
+            EXPECT_EQ(text.find(std::string("  ") + c.hidden + " "), std::string::npos) << text;
+        }
+    }
     eng::AutoreleasePool::current().clear();
 }
 

@@ -343,7 +343,8 @@ def store_layout():
         L.image("coin", "food/ui/gold.png", 106, h - 103, z=1),
         L.label("lblGold", "0", 140, h - 103, 38, colour=(255, 255, 255), anchor=(0.0, 0.5), z=1),
         frame,
-        L.button("buttonClose", "button/snapshot/close.png", "button/snapshot/close_selected.png", w - 56, h - 100,
+        # 12 above the card strip's window, which is a drag target of its own
+        L.button("buttonClose", "button/snapshot/close.png", "button/snapshot/close_selected.png", w - 56, h - 94,
                  z=3),
     ])
     return L.document(root)
