@@ -12,14 +12,13 @@
 #include <GLES2/gl2.h>
 
 #include <chrono>
-#include <memory>
 #include <random>
 #include <vector>
 
 #include "bench/engine_core/AllocationCounter.h"
+#include "bench/engine_render/BenchContext.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/CpuTime.h"
-#include "engine/platform/headless/HeadlessGLContext.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
@@ -29,17 +28,10 @@
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
 constexpr int kPictureWidth = 26;
 constexpr int kPictureHeight = 37;
 constexpr int kSheetPictures = 8;
 constexpr float kGravity = 0.5f;  // points per frame, per frame
-
-eng::HeadlessGLContext* context() {
-    static std::unique_ptr<eng::HeadlessGLContext> shared = eng::HeadlessGLContext::create(kWidth, kHeight);
-    return shared.get();
-}
 
 // `count` pictures side by side, each its own colour with a transparent border.
 eng::Texture2D* makeSheet(int count, bool nearest) {
@@ -80,7 +72,7 @@ public:
             eng::Rect rect(static_cast<float>((i % pictures) * kPictureWidth), 0, kPictureWidth, kPictureHeight);
             eng::Sprite* sprite = eng::Sprite::createWithTexture(sheet, rect);
             sprite->setAnchorPoint({0.5f, 0.f});
-            sprite->setPosition(unit(random) * kWidth, unit(random) * kHeight);
+            sprite->setPosition(unit(random) * kBenchWidth, unit(random) * kBenchHeight);
             m_scene->addChild(sprite);
             m_bunnies.push_back({sprite, unit(random) * 10.f, unit(random) * 10.f - 5.f});
         }
@@ -93,10 +85,10 @@ public:
         for (Bunny& b : m_bunnies) {
             eng::Vec2 p = b.sprite->getPosition() + eng::Vec2{b.vx, b.vy};
             b.vy -= kGravity;
-            if (p.x > kWidth) b.vx = -b.vx, p.x = kWidth;
+            if (p.x > kBenchWidth) b.vx = -b.vx, p.x = kBenchWidth;
             if (p.x < 0) b.vx = -b.vx, p.x = 0;
             if (p.y < 0) b.vy = -b.vy * 0.85f, p.y = 0;
-            if (p.y > kHeight) b.vy = 0, p.y = kHeight;
+            if (p.y > kBenchHeight) b.vy = 0, p.y = kBenchHeight;
             b.sprite->setPosition(p);
         }
     }
@@ -124,7 +116,8 @@ void drawFrame(BunnyField& field, FrameTimes& times) {
     times.updateMs += millisSince(start);
 
     start = std::chrono::steady_clock::now();
-    renderer->beginFrame(context()->getFramebuffer(), eng::Rect(0, 0, kWidth, kHeight), eng::Size(kWidth, kHeight));
+    renderer->beginFrame(benchContext()->getFramebuffer(), eng::Rect(0, 0, kBenchWidth, kBenchHeight),
+                         eng::Size(kBenchWidth, kBenchHeight));
     renderer->clear({0.f, 0.f, 0.f, 1.f});
     field.scene()->visit(*renderer, eng::AffineTransform::identity());
     times.visitMs += millisSince(start);
@@ -138,7 +131,7 @@ void drawFrame(BunnyField& field, FrameTimes& times) {
 }
 
 void BM_Sprites(benchmark::State& state) {
-    if (!context()) {
+    if (!benchContext()) {
         state.SkipWithError("no headless GL context");
         return;
     }

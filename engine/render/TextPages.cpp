@@ -16,9 +16,10 @@ constexpr const char* kTag = "TextPages";
 // pixel past its texture rectangle.
 constexpr int kBorder = 1;
 
-ShelfAllocator::Cell cellOf(const Rect& rect) {
-    return {static_cast<int>(rect.origin.x) - kBorder, static_cast<int>(rect.origin.y) - kBorder,
-            static_cast<int>(rect.size.width) + 2 * kBorder, static_cast<int>(rect.size.height) + 2 * kBorder};
+// Room that a string of width x height (border included) may take over without wasting
+// more than half of it either way.
+bool fitsSnugly(const ShelfAllocator::Cell& room, int width, int height) {
+    return width <= room.width && height <= room.height && 2 * width >= room.width && 2 * height >= room.height;
 }
 
 }  // namespace
@@ -34,43 +35,52 @@ bool TextPages::place(const Image& image, Place& place) {
     Texture2D* own = Texture2D::createWithImage(&image);
     if (!own) return false;
     own->retain();
-    place = {own, Rect(0, 0, static_cast<float>(image.getWidth()), static_cast<float>(image.getHeight()))};
+    release(place);
+    place = {own, Rect(0, 0, static_cast<float>(image.getWidth()), static_cast<float>(image.getHeight())), {}};
     return true;
 }
 
 bool TextPages::placeOnPage(const Image& image, Place& place) {
     const int width = image.getWidth() + 2 * kBorder, height = image.getHeight() + 2 * kBorder;
-    ShelfAllocator::Cell cell;
-    Page* page = nullptr;
-    for (auto& candidate : m_pages) {
-        if (candidate->cells.allocate(width, height, cell)) {
-            page = candidate.get();
-            break;
-        }
+    Page* page = pageOf(place.texture);
+    ShelfAllocator::Cell cell = place.cell;
+    bool inPlace = page && fitsSnugly(cell, width, height);
+    if (!inPlace) {
+        // New room on the same page first, so a label keeps batching with its neighbours.
+        if (!page || !page->cells.allocate(width, height, cell)) page = allocate(width, height, cell);
+        if (!page) return false;
     }
-    if (!page) {
-        Texture2D* texture = Texture2D::createWithData(nullptr, Texture2D::PixelFormat::RGBA8888, kPageSide, kPageSide);
-        if (!texture) {
-            ENG_LOGE(kTag, "cannot make a text page (%dx%d)", kPageSide, kPageSide);
-            return false;
-        }
-        texture->retain();
-        m_pages.push_back(std::make_unique<Page>(Page{texture, ShelfAllocator(kPageSide, kPageSide)}));
-        page = m_pages.back().get();
-        page->cells.allocate(width, height, cell);
+    upload(image, *page, cell);
+    if (!inPlace) {
+        page->texture->retain();
+        release(place);
     }
-    copyBordered(image);
-    page->texture->updateWithData(m_bordered.data(), cell.x, cell.y, width, height);
-    page->texture->retain();
-    place = {page->texture, Rect(static_cast<float>(cell.x + kBorder), static_cast<float>(cell.y + kBorder),
-                                 static_cast<float>(image.getWidth()), static_cast<float>(image.getHeight()))};
+    place = {page->texture,
+             Rect(static_cast<float>(cell.x + kBorder), static_cast<float>(cell.y + kBorder),
+                  static_cast<float>(image.getWidth()), static_cast<float>(image.getHeight())),
+             cell};
     return true;
+}
+
+TextPages::Page* TextPages::allocate(int width, int height, ShelfAllocator::Cell& cell) {
+    for (auto& page : m_pages) {
+        if (page->cells.allocate(width, height, cell)) return page.get();
+    }
+    Texture2D* texture = Texture2D::createWithData(nullptr, Texture2D::PixelFormat::RGBA8888, kPageSide, kPageSide);
+    if (!texture) {
+        ENG_LOGE(kTag, "cannot make a text page (%dx%d)", kPageSide, kPageSide);
+        return nullptr;
+    }
+    texture->retain();
+    m_pages.push_back(std::make_unique<Page>(Page{texture, ShelfAllocator(kPageSide, kPageSide)}));
+    m_pages.back()->cells.allocate(width, height, cell);
+    return m_pages.back().get();
 }
 
 void TextPages::release(Place& place) {
     Texture2D* texture = place.texture;
     if (!texture) return;
-    const ShelfAllocator::Cell cell = cellOf(place.rect);
+    const ShelfAllocator::Cell cell = place.cell;
     place = {};
     if (Page* page = pageOf(texture)) {
         page->cells.free(cell);
@@ -83,13 +93,14 @@ void TextPages::release(Place& place) {
 }
 
 TextPages::Page* TextPages::pageOf(const Texture2D* texture) {
+    if (!texture) return nullptr;
     for (auto& page : m_pages) {
         if (page->texture == texture) return page.get();
     }
     return nullptr;
 }
 
-void TextPages::copyBordered(const Image& image) {
+void TextPages::upload(const Image& image, Page& page, const ShelfAllocator::Cell& cell) {
     const int width = image.getWidth(), height = image.getHeight();
     const size_t pixelBytes = 4, rowBytes = static_cast<size_t>(width + 2 * kBorder) * pixelBytes;
     m_bordered.resize(rowBytes * static_cast<size_t>(height + 2 * kBorder));
@@ -103,6 +114,7 @@ void TextPages::copyBordered(const Image& image) {
         to += static_cast<size_t>(width) * pixelBytes;
         for (int i = 0; i < kBorder; ++i, to += pixelBytes) std::memcpy(to, last, pixelBytes);
     }
+    page.texture->updateWithData(m_bordered.data(), cell.x, cell.y, width + 2 * kBorder, height + 2 * kBorder);
 }
 
 }  // namespace eng

@@ -15,23 +15,26 @@ class Texture2D;
 // Shared textures that hold rendered strings side by side, so labels drawn one after
 // another batch into one draw call. Each string is copied in unchanged with a border of
 // its own edge pixels repeated (what clamping to the edge would sample), so it draws
-// exactly as from a texture of its own, at any scale or position. A page lives while it
-// holds a string; a string that does not fit on a page, or is not premultiplied, gets a
-// texture of its own. Main thread only.
+// exactly as from a texture of its own. A new string for a place goes into the place's own
+// room when it fits there snugly (a counter counting on stays put), else into new room,
+// and the old room is given back afterwards. A page lives while it holds a string; a
+// string that does not fit on a page, or is not premultiplied, gets a texture of its own.
+// Main thread only.
 class TextPages {
 public:
-    static constexpr int kPageSide = 512;  // pixels: 1 MB a page
+    static constexpr int kPageSide = 256;  // pixels: 256 KB a page, room for a screen's labels
 
     // Where a placed string lies. The texture is retained for as long as the place is held.
     struct Place {
         Texture2D* texture = nullptr;
-        Rect rect;  // in texture pixels, origin top-left, as a sprite's texture rectangle
+        Rect rect;                   // in texture pixels, origin top-left, as a sprite's texture rectangle
+        ShelfAllocator::Cell cell;   // the room held on a page, border included; empty off the pages
     };
 
     static TextPages& shared();
 
-    // Copies the string's pixels into a page (or a texture of its own); false with a log
-    // line when no texture can be made.
+    // Shows the string's pixels at `place` instead of what it held; false with a log line
+    // (and the place unchanged) when no texture can be made.
     bool place(const Image& image, Place& place);
     // Gives the place's room back and drops its reference; the place is empty afterwards.
     void release(Place& place);
@@ -46,9 +49,11 @@ private:
 
     TextPages() = default;
     bool placeOnPage(const Image& image, Place& place);
+    // A cell of a page for width x height, on a new page when none has room; null on failure.
+    Page* allocate(int width, int height, ShelfAllocator::Cell& cell);
     Page* pageOf(const Texture2D* texture);
-    // The image with its edges repeated once around it, in m_bordered.
-    void copyBordered(const Image& image);
+    // Copies the image, its edges repeated once around it, into the page's cell.
+    void upload(const Image& image, Page& page, const ShelfAllocator::Cell& cell);
 
     std::vector<std::unique_ptr<Page>> m_pages;
     std::vector<uint8_t> m_bordered;  // keeps its capacity from string to string

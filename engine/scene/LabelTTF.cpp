@@ -39,23 +39,18 @@ bool LabelTTF::define(const TextDefinition& definition) {
 LabelTTF::~LabelTTF() { TextPages::shared().release(m_place); }
 
 bool LabelTTF::updateTexture() {
-    TextPages::Place shown;
     Image* image = m_definition.text.empty() ? nullptr : TextRasterizer::render(m_definition);
-    const bool placed = image && TextPages::shared().place(*image, shown);
-    if (placed) {
-        setTexture(shown.texture);
-        setTextureRect(shown.rect);
-    } else {
-        // No text, or none that can be drawn: nothing shows rather than an older text, and a box the
-        // rasterizer refused does not become the label's size.
-        setTexture(nullptr);
-        setTextureRect(Rect(), false, m_definition.text.empty() ? m_definition.dimensions : Size());
+    if (image && TextPages::shared().place(*image, m_place)) {
+        setTexture(m_place.texture);
+        setTextureRect(m_place.rect);
+        return true;
     }
-    // Given back after the new text is placed, so a page holding nothing else is not dropped
-    // and made again.
+    // No text, or none that can be drawn: nothing shows rather than an older text, and a box the
+    // rasterizer refused does not become the label's size.
     TextPages::shared().release(m_place);
-    m_place = shown;
-    return placed || m_definition.text.empty();
+    setTexture(nullptr);
+    setTextureRect(Rect(), false, m_definition.text.empty() ? m_definition.dimensions : Size());
+    return m_definition.text.empty();
 }
 
 void LabelTTF::setString(const std::string& text) {

@@ -11,7 +11,7 @@ namespace eng {
 // A TrueType text label: a sprite showing the rendered text (white glyphs tinted by the
 // label's colour and opacity) from a shared text page, so labels drawn one after another
 // batch. The text is rendered again only when the text, font, size, box or alignment
-// changes; its old room on the page is then given back.
+// changes.
 class LabelTTF : public Sprite {
 public:
     static LabelTTF* create();  // empty text, "Arial" 12

@@ -76,7 +76,7 @@ TEST_F(LabelTest, TrueTypeLabelWrapsAtTheBoxWidthAndRedrawsOnlyWhenChanged) {
     EXPECT_GT(oneLine->getContentSize().width, 60.f);
     EXPECT_EQ(wrapped->getContentSize().width, 60.f);
     EXPECT_GE(wrapped->getContentSize().height, 2.5f * oneLine->getContentSize().height);
-    // A string rendered again goes to new room on its page.
+    // A changed string is rendered again: its rectangle follows the new text's size.
     const eng::Rect shown = wrapped->getTextureRect();
     wrapped->setString("one two three");
     wrapped->setFontSize(20);

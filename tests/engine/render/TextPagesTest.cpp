@@ -78,9 +78,11 @@ TEST_F(TextPagesTest, LabelsOfOneFontDrawInOneCallAndLookAsFromTexturesOfTheirOw
         };
         for (int i = 0; i < kTexts; ++i) {
             const eng::TextDefinition& t = texts[i];
-            eng::LabelTTF* label =
-                eng::LabelTTF::create(t.text, t.fontName, t.fontSize, t.dimensions, t.hAlignment, t.vAlignment);
+            // Made with a longer text first: the final one is written over it, in its room.
+            eng::LabelTTF* label = eng::LabelTTF::create(t.text + "8", t.fontName, t.fontSize, t.dimensions,
+                                                         t.hAlignment, t.vAlignment);
             ASSERT_NE(label, nullptr);
+            label->setString(t.text);
             place(label, i);
         }
         const std::vector<uint8_t> shared = drawnBytes();
@@ -115,12 +117,16 @@ TEST_F(TextPagesTest, PagesFillUpAreAddedAndGoAwayWithTheirLastLabel) {
     EXPECT_EQ(labels[0]->getTexture()->getPixelsWide(), TextPages::kPageSide);
     EXPECT_EQ(labels[0]->getContentSize(), labels[0]->getTextureRect().size) << "the label's size is its text's";
 
-    // A counter counting on keeps giving its old room back.
-    eng::LabelTTF* counter = add("0");
+    // A counter counting on stays in its room while its digits fit there, and gives the room
+    // back when it outgrows it.
+    eng::LabelTTF* counter = add("10");
+    const eng::Rect room = counter->getTextureRect();
+    counter->setString("47");
+    EXPECT_EQ(counter->getTextureRect(), room);
     for (int i = 1; i <= 2000; ++i) counter->setString(std::to_string(i));
     EXPECT_EQ(pages().getPageCount(), pagesBefore + 1);
 
-    // About 60 strings of 125 x 46 pixels fill a page; the next goes on a second one.
+    // About ten strings of 125 x 46 pixels fill a page; the next goes on a second one.
     eng::Texture2D* firstPage = labels[0]->getTexture();
     while (labels.back()->getTexture() == firstPage) {
         ASSERT_LT(labels.size(), 200u) << "the page never filled up";
