@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -76,11 +77,16 @@ TEST_F(EverySceneScenarioTest, TheMonkeyInEverySceneLogsNoError) {
     }
 }
 
+// A fontconfig setup that finds no font at all.
+std::string noFontConfig(const TempFolder& folder) {
+    return folder.write("fonts.conf",
+                        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                        "<fontconfig></fontconfig>\n");
+}
+
 // A system without any font: every scene runs and draws without text and says so once.
 TEST_F(EverySceneScenarioTest, EverySceneRunsWithoutAnyFont) {
-    std::string config = folder.write("fonts.conf",
-                                      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                                      "<fontconfig></fontconfig>\n");
+    std::string config = noFontConfig(folder);
     for (const std::string& scene : scenes) {
         SCOPED_TRACE(scene);
         ProgramRun run = play(scene, "nofont", {"--frames", "240", "--draw-every", "10"},
@@ -89,6 +95,22 @@ TEST_F(EverySceneScenarioTest, EverySceneRunsWithoutAnyFont) {
         EXPECT_LE(occurrences(run.output, "no font on this system"), 1u) << run.output;
         EXPECT_EQ(run.output.find("cannot find font"), std::string::npos) << run.output;
     }
+}
+
+// Without a font the labels show no text, but what they count goes on: the fried drumstick journey
+// plays to its end and each customer pays. A label that cannot be drawn must not take the gold
+// counter with it, nor the coins that fly to the counter.
+TEST_F(EverySceneScenarioTest, TheFriedDrumstickJourneyPaysWithoutAnyFont) {
+    std::ifstream in(P001_JOURNEY);
+    std::string script;
+    for (std::string line; std::getline(in, line);) {
+        // What it saves for looking at is left out.
+        if (line.rfind("shot ", 0) != 0 && line.rfind("dump ", 0) != 0) script += line + "\n";
+    }
+    ASSERT_NE(script.find("expect setting gold 1"), std::string::npos);
+    ProgramRun run = play("P001", "nofont-journey", {"--script", folder.write("journey.txt", script)},
+                          {"FONTCONFIG_FILE=" + noFontConfig(folder)});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace
