@@ -63,7 +63,7 @@ bool P004EggRoll::appendSeasoning(int seasoning) {
 
 eng::Node* P004EggRoll::addPicture(const std::string& file, const eng::Vec2& at, int zOrder,
                                    float fadeSeconds) {
-    TQSprite* sprite = TQSprite::create(file);  // a missing picture shows the placeholder, logged once
+    TQSprite* sprite = TQSprite::create(file);  // null for a picture that cannot be read (the cache names it)
     if (!sprite) return nullptr;
     sprite->setPosition(at);
     sprite->setOpacity(0);

@@ -42,7 +42,7 @@ bool P007Cup::appendSeasoning(int seasoning) {
 }
 
 eng::Node* P007Cup::addSubSprite(const std::string& file) {
-    TQSprite* sprite = TQSprite::create(file);  // a missing picture shows the placeholder, logged once
+    TQSprite* sprite = TQSprite::create(file);  // null for a picture that cannot be read (the cache names it)
     if (!sprite) return nullptr;
     const eng::Size size = getContentSize();
     sprite->setAnchorPoint(kOnTopAnchor);
