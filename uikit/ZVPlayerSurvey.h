@@ -17,7 +17,9 @@
 class TQLayerJson;
 class ZVModalDialog;
 
-enum ZVSurveyType {
+// Held in an int, so a number that names no type is a value showDialog can refuse (logged) rather
+// than one outside the type.
+enum ZVSurveyType : int {
     ZVSurveyTypeGender = 0,
     ZVSurveyTypeAgePink = 1,
     ZVSurveyTypeAgeGreen = 2,

@@ -151,6 +151,7 @@ TEST_F(ZVForParentTest, AGateLeavingWithItsParentLetsTheNextOneOpen) {
 
 TEST_F(ZVForParentTest, TheCallbackMayRemoveTheGatesParent) {
     eng::Node* holder = eng::Node::create();
+    holder->retain();  // looked at after the scene lets it go
     scene()->addChild(holder);
     owner->removeOnPass = holder;
     ZVForParent* gate = open(holder);
@@ -158,6 +159,7 @@ TEST_F(ZVForParentTest, TheCallbackMayRemoveTheGatesParent) {
     yumbly::test::passGate(touches, gate);
     EXPECT_EQ(owner->passes, 1);
     EXPECT_EQ(holder->getParent(), nullptr);
+    holder->release();
     EXPECT_EQ(ZVForParent::s_isShowing, 0);
     EXPECT_NE(open(), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "framework/layout/Json.h"
 #include "framework/layout/TQJsonTween.h"
@@ -354,10 +355,12 @@ TEST_F(TQLayerJsonAnimationTest, AWidgetTakenAwayStaysSafeToAnimate) {
 }
 
 TEST_F(TQLayerJsonAnimationTest, LeavingTheScreenFreesTheLayerItsTimelinesAndWidgets) {
-    auto playAndLeave = [this] {
+    // Eased steps among them, a standard curve and a custom one.
+    const std::string sineOut = frame(10, 100, 0, ",\"tweenType\":3");
+    const std::string custom = frame(5, 0, 0, ",\"tweenType\":-1,\"tweenParameter\":[0,0,0.9,0.1,1,0.2,1,1]");
+    auto playAndLeave = [&] {
         TQLayerJson* layer = loadWith(
-            {animation("aniIdle",
-                       {track("title", {frame(0, 0, 0), frame(10, 100, 0)}), track("dot", {frame(5, 0, 0)})},
+            {animation("aniIdle", {track("title", {frame(0, 0, 0), sineOut}), track("dot", {custom})},
                        ",\"loop\":true"),
              animation("aniOnce", {track("chimney", {frame(20, 0, 0)})})});
         ASSERT_NE(layer, nullptr);
@@ -411,8 +414,14 @@ TEST_F(TQLayerJsonAnimationTest, TheEasingSampleMovesEveryBallByItsCurve) {
     EXPECT_FALSE(layer->isAnimationPlaying("aniEase"));
 }
 
+// Steps made outside a layer, freed at the end as a frame's end frees them.
+class TQJsonTweenTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::AutoreleasePool::current().clear(); }
+};
+
 // Each tweenType eases as its name says: a move of 100 points half way through its step.
-TEST(TQJsonTweenTest, EveryTweenTypeEasesByItsCurve) {
+TEST_F(TQJsonTweenTest, EveryTweenTypeEasesByItsCurve) {
     eng::Node* node = eng::Node::create();
     node->retain();
     for (const float t : {0.3f, 0.5f}) {
@@ -430,7 +439,7 @@ TEST(TQJsonTweenTest, EveryTweenTypeEasesByItsCurve) {
     node->release();
 }
 
-TEST(TQJsonTweenTest, TheCustomCurveNeedsEightParameters) {
+TEST_F(TQJsonTweenTest, TheCustomCurveNeedsEightParameters) {
     struct Case {
         const char* parameters;
         bool curved;

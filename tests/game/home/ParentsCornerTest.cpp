@@ -75,10 +75,12 @@ TEST_F(ParentsCornerTest, PatienceAndSwitchesAreStoredAndShown) {
     EXPECT_TRUE(TQUtils::getIsEffectMute());
     EXPECT_EQ(picture(ParentsCorner::kEffectsTag), "parentsCorner/effects_off.png");
 
+    corner->retain();  // looked at after it has left its parent
     tapButton(ParentsCorner::kCloseTag);
     EXPECT_EQ(owner->closes, 1);
     stepSeconds(1.1f);
     EXPECT_EQ(corner->getParent(), nullptr);
+    corner->release();
 }
 
 TEST_F(ParentsCornerTest, StartAgainAsksFirstAndClearsOnlyTheProgress) {
