@@ -24,8 +24,17 @@ TQSprite* TQSprite::create() {
     return eng::initOrDrop(new TQSprite(), [](TQSprite& s) { return s.init(); });
 }
 
+// A picture a loaded sheet holds comes from the sheet: the same size and look, and the screen's
+// pictures share one texture (and draw call).
 TQSprite* TQSprite::create(const std::string& file) {
-    return eng::initOrDrop(new TQSprite(), [&](TQSprite& s) { return s.initWithFile(file); });
+    return eng::initOrDrop(new TQSprite(), [&](TQSprite& s) {
+        if (!eng::SpriteFrameCache::getInstance()->hasSpriteFrame(file)) return s.initWithFile(file);
+        s.m_frameBased = true;
+        s.m_loaded = true;
+        if (!s.initWithSpriteFrameName(file)) return false;
+        s.resetSelectedFramePos();
+        return true;
+    });
 }
 
 TQSprite* TQSprite::createWithSpriteFrame(eng::SpriteFrame* frame) {

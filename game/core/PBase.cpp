@@ -6,6 +6,7 @@
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/layout/TQLayerJson.h"
@@ -23,6 +24,8 @@ constexpr float kStoreDelaySeconds = 0.5f;
 // --- Construction ---------------------------------------------------------------------------------
 
 void PBase::initSceneWithFile(const char* layoutFile) {
+    // Before anything is made of them: the toolbar, coin, tutorial and pause pictures share it.
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kStationSheetFile);
     initSceneWithJson(layoutFile);
     initWindowBg();
     initPopMenu();

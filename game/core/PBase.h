@@ -51,6 +51,7 @@ public:
     static constexpr int kRiseActionTag = 7101;  // the rise of a node made under the finger
     static constexpr int kSeatCount = 2;
     static constexpr const char* kEndDialogFile = "food/popup001.json";
+    static constexpr const char* kStationSheetFile = "food/ui/station.sheet.plist";
 
     // ---- 1. Construction (a station's init calls initSceneWithFile after TQLayer::init) ---------
     // Layout, landscape, menu, gold counter, customers, trash can, lock, control positions, and

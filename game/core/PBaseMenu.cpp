@@ -14,6 +14,7 @@
 #include "game/core/Gold.h"
 #include "game/core/Model.h"
 #include "game/core/PBase.h"
+#include "game/core/Picture.h"
 #include "uikit/ZVForParent.h"
 #include "uikit/ZVModalDialog.h"
 #include "uikit/ZVPopupMenu.h"
@@ -99,7 +100,7 @@ void PBase::initPauseLayer() {
         }
         pause->addChild(mask);
     }
-    if (eng::Sprite* paused = eng::Sprite::create(kPausedFile)) {
+    if (eng::Sprite* paused = Picture::create(kPausedFile)) {
         paused->setPosition(window.width / 2, window.height / 2);
         paused->setScale(TO_SCALE_HEIGHT);
         pause->addChild(paused);

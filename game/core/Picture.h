@@ -7,8 +7,9 @@ class Sprite;
 }
 class TQSprite;
 
-// Plain pictures of the station screens. A picture that cannot be read still gives a sprite:
-// the texture cache's visible placeholder (the cache has logged the path).
+// Plain pictures of the station screens, from a loaded sheet when one holds them. A picture that
+// cannot be read still gives a sprite: the texture cache's visible placeholder (the cache has
+// logged the path).
 class Picture {
 public:
     static eng::Sprite* create(const std::string& file);

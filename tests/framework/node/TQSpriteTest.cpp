@@ -123,8 +123,13 @@ TEST_F(TQSpriteTest, ASpriteSwappedToAPictureNoSheetHoldsShowsItsFileAndSwappedB
     EXPECT_EQ(node->getContentSize(), (eng::Size{20, 10}));
     EXPECT_EQ(log.count("no sprite frame"), 0u);
 
-    // A file-based sprite too (a tool swapped to its grey look and back): one sheet, one draw call.
-    for (TQSprite* sprite : {node, place(TQSprite::create(single), {100, 100})}) {
+    // A file-based sprite too (a tool swapped to its grey look and back), and one made of a file a
+    // sheet holds: one sheet, one draw call.
+    TQSprite* made = place(TQSprite::create("food/in_sheet.png"), {200, 200});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getSpriteFileName(), "food/in_sheet.png");
+    EXPECT_EQ(made->getTexture(), frame->getTexture());
+    for (TQSprite* sprite : {node, place(TQSprite::create(single), {100, 100}), made}) {
         sprite->loadSpriteTexture("food/in_sheet.png", false);
         EXPECT_TRUE(sprite->isFrameBased());
         EXPECT_EQ(sprite->getTexture(), frame->getTexture());

@@ -20,6 +20,14 @@ from . import draw as D
 from . import plist
 
 PICTURE_KEYS = ("fileNameData", "normalData", "pressedData", "disabledData")
+# Pictures code makes sprites of by file, on every station screen, with their swapped looks:
+# the toolbar, the coin, the tutorial's hand and window, the pause panel. (The veil tiles by
+# repeating its own texture, so it stays a file.)
+CODE_SHEETS = {
+    "food/ui/station.sheet": ["button/menu.png", "button/home.png", "button/music_on.png", "button/music.png",
+                              "button/camera.png", "food/ui/gold.png", "food/ui/hand.png", "food/ui/mask001.png",
+                              "food/ui/paused.png"],
+}
 EXTRUDE = 1  # pixels on each side; atlas.PAD leaves two between pictures
 
 
@@ -29,6 +37,34 @@ def _pictures(widget, found):
             found.add(value["path"])
     for child in widget.get("children", []):
         _pictures(child, found)
+
+
+def _variants(found, outputs):
+    """The looks code swaps a document's pictures to: "dir/x.png" -> "dir/x_gray.png", "dir/x_01.png"
+    and any other "dir/x_SUFFIX.png" made, so a swap stays on the sheet."""
+    stems = {name[: -len(".png")] + "_" for name in found}
+    variants = set()
+    for rel in outputs:
+        path = rel[len("Resources/"):]
+        if not (rel.startswith("Resources/") and path.endswith(".png")) or path in found:
+            continue
+        cut = path.rfind("_")
+        if cut > 0 and path[: cut + 1] in stems and "/" not in path[cut:]:
+            variants.add(path)
+    return variants
+
+
+def _pack(outputs, repo, names):
+    """(names, surfaces, page, places) of these pictures on one page, or None."""
+    pictures = [_picture_bytes(outputs, repo, name) for name in names]
+    if len(names) < 2 or any(p is None for p in pictures):
+        return None
+    surfaces = [cairo.ImageSurface.create_from_png(io.BytesIO(p)) for p in pictures]
+    try:
+        page, places = atlas.pack([(s.get_width(), s.get_height()) for s in surfaces])
+    except ValueError:
+        return None
+    return names, surfaces, page, places
 
 
 def _picture_bytes(outputs, repo, path):
@@ -68,6 +104,13 @@ def _sheet_plist(names, surfaces, page, places, picture_name):
     return plist.dumps({"frames": frames, "metadata": metadata})
 
 
+def _write_sheet(outputs, base, packed):
+    names, surfaces, page, places = packed
+    picture_name = os.path.basename(base) + ".png"
+    outputs["Resources/" + base + ".png"] = _sheet_png(surfaces, page, places)
+    outputs["Resources/" + base + ".plist"] = _sheet_plist(names, surfaces, page, places, picture_name)
+
+
 def add_sheets(outputs, repo):
     """outputs: {repo-relative path: bytes}, changed in place: sheets added, documents naming them."""
     for rel in sorted(p for p in outputs if p.endswith(".json")):
@@ -79,19 +122,19 @@ def add_sheets(outputs, repo):
             continue
         found = set()
         _pictures(doc["widgetTree"], found)
-        names = sorted(found)
-        pictures = [_picture_bytes(outputs, repo, name) for name in names]
-        if len(names) < 2 or any(p is None for p in pictures):
+        plain = _pack(outputs, repo, sorted(found))
+        if not plain:
             continue
-        surfaces = [cairo.ImageSurface.create_from_png(io.BytesIO(p)) for p in pictures]
-        try:
-            page, places = atlas.pack([(s.get_width(), s.get_height()) for s in surfaces])
-        except ValueError:
-            continue
-        base = rel[: -len(".json")] + ".sheet"
-        picture_name = os.path.basename(base) + ".png"
-        outputs[base + ".png"] = _sheet_png(surfaces, page, places)
-        outputs[base + ".plist"] = _sheet_plist(names, surfaces, page, places, picture_name)
+        # With the swapped looks, unless they would need a larger page than 2048 a side.
+        extended = _pack(outputs, repo, sorted(found | _variants(found, outputs)))
+        fits = extended and max(extended[2]) <= max(2048, max(plain[2]))
+        base = rel[len("Resources/"): -len(".json")] + ".sheet"
+        _write_sheet(outputs, base, extended if fits else plain)
         doc["textures"] = [os.path.basename(base) + ".plist"]
-        doc["texturesPng"] = [picture_name]
+        doc["texturesPng"] = [os.path.basename(base) + ".png"]
         outputs[rel] = (json.dumps(doc, indent=1, ensure_ascii=False) + "\n").encode("utf-8")
+    for base, names in sorted(CODE_SHEETS.items()):
+        found = set(names)
+        packed = _pack(outputs, repo, sorted(found | _variants(found, outputs)))
+        if packed:
+            _write_sheet(outputs, base, packed)
