@@ -63,7 +63,7 @@ const DamagedFile kFiles[] = {
     {"plist", "store/lock.plist", "P001"},
     {"sound", "sound/button.mp3", "P001", true},
     {"particle picture", "particles/start_bubble.png", "P001"},
-    {"menu picture", "button/menu.png", "P001", true},
+    {"station sheet picture (the menu's buttons)", "food/ui/station.sheet.png", "P001", true},
     {"home layout", "food/HomePage.json", "Welcome"},
     {"home skeleton", "food/homePage/skeleton/Train/skeleton.json", "Welcome"},
     {"plist node tree", "infoDialog/dialog.plist", "Welcome", true},
