@@ -192,9 +192,12 @@ TEST_F(PBaseMenuTest, ScreenFitChangeKeepsTheMenuHiddenUnderThePreview) {
     enter();
     station->screenShot(nullptr);  // as the camera does, with the menu folded
     stepSeconds(0.6f);
+    // Held, so the new menu cannot be made at the freed one's address.
     ZVPopupMenu* before = station->getPopupMenu();
+    before->retain();
     station->onScreenFitChanged(nullptr);
     EXPECT_NE(station->getPopupMenu(), before);
+    before->release();
     EXPECT_TRUE(preview()->isShowing());
     EXPECT_FALSE(station->getPopupMenu()->isVisible());
     tapOn(preview()->getCloseButton());
