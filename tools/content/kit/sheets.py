@@ -9,6 +9,7 @@ edge pixels are repeated into the gap around it, so filtering samples what it sa
 from the single picture. A document that already names sheets, refers to a picture
 nobody made, or does not fit one 4096 page is left as it is."""
 
+import fnmatch
 import io
 import json
 import os
@@ -27,6 +28,13 @@ CODE_SHEETS = {
     "food/ui/station.sheet": ["button/menu.png", "button/home.png", "button/music_on.png", "button/music.png",
                               "button/camera.png", "food/ui/gold.png", "food/ui/hand.png", "food/ui/mask001.png",
                               "food/ui/paused.png"],
+}
+# Pictures code makes by file on one screen, beside the pictures its document draws them with:
+# document -> patterns of their paths. Drawn from the document's sheet, they join its batches.
+DOCUMENT_EXTRAS = {
+    "food/CottonCandy.json": ["food/cottonCandy/colour/colour*.png", "food/cottonCandy/seasoning_placed_*.png",
+                              "food/iceCream/seasoning00?/*.png"],
+    "food/CottonCandy_Machine.json": ["food/cottonCandy/machine/machine*.png"],
 }
 EXTRUDE = 1  # pixels on each side; atlas.PAD leaves two between pictures
 
@@ -52,6 +60,12 @@ def _variants(found, outputs):
         if cut > 0 and path[: cut + 1] in stems and "/" not in path[cut:]:
             variants.add(path)
     return variants
+
+
+def _extras(rel, outputs):
+    patterns = DOCUMENT_EXTRAS.get(rel[len("Resources/"):], [])
+    return {path[len("Resources/"):] for path in outputs
+            if path.startswith("Resources/") and any(fnmatch.fnmatchcase(path[len("Resources/"):], p) for p in patterns)}
 
 
 def _pack(outputs, repo, names):
@@ -125,8 +139,9 @@ def add_sheets(outputs, repo):
         plain = _pack(outputs, repo, sorted(found))
         if not plain:
             continue
-        # With the swapped looks, unless they would need a larger page than 2048 a side.
-        extended = _pack(outputs, repo, sorted(found | _variants(found, outputs)))
+        # With the swapped looks and the screen's extras, unless they would need a larger page than
+        # 2048 a side.
+        extended = _pack(outputs, repo, sorted(found | _variants(found, outputs) | _extras(rel, outputs)))
         fits = extended and max(extended[2]) <= max(2048, max(plain[2]))
         base = rel[len("Resources/"): -len(".json")] + ".sheet"
         _write_sheet(outputs, base, extended if fits else plain)
