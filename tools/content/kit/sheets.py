@@ -22,12 +22,13 @@ from . import plist
 
 PICTURE_KEYS = ("fileNameData", "normalData", "pressedData", "disabledData")
 # Pictures code makes sprites of by file, on every station screen, with their swapped looks:
-# the toolbar, the coin, the tutorial's hand and window, the pause panel. (The veil tiles by
-# repeating its own texture, so it stays a file.)
+# the toolbar, the coin, the tutorial's hand and window, the pause panel, the photo preview's
+# buttons. (The veil tiles by repeating its own texture, so it stays a file.)
 CODE_SHEETS = {
     "food/ui/station.sheet": ["button/menu.png", "button/home.png", "button/music_on.png", "button/music.png",
                               "button/camera.png", "food/ui/gold.png", "food/ui/hand.png", "food/ui/mask001.png",
-                              "food/ui/paused.png"],
+                              "food/ui/paused.png", "button/snapshot/close.png", "button/snapshot/facebook.png",
+                              "button/snapshot/email.png", "button/snapshot/photos.png"],
 }
 # Pictures code makes by file on one screen, beside the pictures its document draws them with:
 # document -> patterns of their paths. Drawn from the document's sheet, they join its batches.
@@ -35,6 +36,11 @@ DOCUMENT_EXTRAS = {
     "food/CottonCandy.json": ["food/cottonCandy/colour/colour*.png", "food/cottonCandy/seasoning_placed_*.png",
                               "food/iceCream/seasoning00?/*.png"],
     "food/CottonCandy_Machine.json": ["food/cottonCandy/machine/machine*.png"],
+    "food/IceCream.json": ["food/iceCream/cream/cream*.png", "food/iceCream/spoon/spoon*.png",
+                           "food/iceCream/seasoning/seasoning_placed_*.png", "food/iceCream/seasoning00?/*.png"],
+    "food/Popper.json": ["food/popper/popcorn*.png", "food/popper/popcorn/popcorn*.png",
+                         "food/popper/scoop/scoop*.png", "food/popper/cornPopper/*.png"],
+    "food/Hamburg.json": ["food/hamburg/food*.png", "food/hamburg/sauce/sauce*.png"],
 }
 EXTRUDE = 1  # pixels on each side; atlas.PAD leaves two between pictures
 
