@@ -4,7 +4,6 @@
 // spoon scoops, shake toppings and carry cones the way a player does.
 
 #include "framework/layout/TQLayerJson.h"
-#include "game/core/Model.h"
 #include "game/stations/P004.h"
 #include "game/stations/P004EggRoll.h"
 #include "tests/game/stations/support/StationFixture.h"
@@ -42,12 +41,6 @@ protected:
     void shake(int topping, const eng::Vec2& over) {
         carry(shakerAt(topping), shakerFingerFor(over));
         TouchDriver::stepSeconds(2.2f);
-    }
-    eng::Vec2 mouthOf(int seat) const {
-        Model* customer = station->getSiteModel(seat);
-        return customer
-                   ? customer->getParent()->convertToWorldSpace(customer->getPosition()) + eng::Vec2{0, 23}
-                   : eng::Vec2{};
     }
     int coneCount() const {
         int count = 0;

@@ -5,7 +5,6 @@
 
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQButton.h"
-#include "game/core/Model.h"
 #include "game/stations/P007.h"
 #include "game/stations/P007Cup.h"
 #include "game/stations/P007Machine.h"
@@ -43,12 +42,6 @@ protected:
     void shake(int topping) {
         carry(shakerAt(topping), kOverCandy);
         TouchDriver::stepSeconds(2.2f);
-    }
-    eng::Vec2 mouthOf(int seat) const {
-        Model* customer = station->getSiteModel(seat);
-        return customer
-                   ? customer->getParent()->convertToWorldSpace(customer->getPosition()) + eng::Vec2{0, 23}
-                   : eng::Vec2{};
     }
     int coneCount() const {
         int count = 0;

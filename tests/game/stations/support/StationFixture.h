@@ -59,13 +59,15 @@ protected:
         EXPECT_FLOAT_EQ(mask->getScaleY(), scaleY);
     }
     eng::Vec2 hand() const { return station->getLearnHand()->getPosition(); }
-    // Where the tutorial's last hint points: the mouth of the customer at seat 0.
-    eng::Vec2 learnerMouth() const {
-        Model* customer = station->getSiteModel(0);
+    // Just above the middle of the customer at `seat`, in window coordinates (none seated: the origin).
+    eng::Vec2 mouthOf(int seat) const {
+        Model* customer = station->getSiteModel(seat);
         return customer
                    ? customer->getParent()->convertToWorldSpace(customer->getPosition()) + eng::Vec2{0, 23}
                    : eng::Vec2{};
     }
+    // Where the tutorial's last hint points: the mouth of the customer at seat 0.
+    eng::Vec2 learnerMouth() const { return mouthOf(0); }
 
     float carryHoldSeconds = 0.2f;
     Station* station = nullptr;
