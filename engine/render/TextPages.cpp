@@ -16,6 +16,9 @@ constexpr const char* kTag = "TextPages";
 // pixel past its texture rectangle.
 constexpr int kBorder = 1;
 
+// The white block: one texel with its border, all white.
+constexpr int kWhiteSide = 1 + 2 * kBorder;
+
 // Room that a string of width x height (border included) may take over without wasting
 // more than half of it either way.
 bool fitsSnugly(const ShelfAllocator::Cell& room, int width, int height) {
@@ -77,19 +80,46 @@ TextPages::Page* TextPages::allocate(int width, int height, ShelfAllocator::Cell
     return m_pages.back().get();
 }
 
+bool TextPages::placeWhite(Place& place) {
+    if (!m_white.page) {
+        ShelfAllocator::Cell cell;
+        Page* page = allocate(kWhiteSide, kWhiteSide, cell);
+        if (!page) return false;
+        const std::vector<uint8_t> white(static_cast<size_t>(kWhiteSide * kWhiteSide) * 4, 255);
+        page->texture->updateWithData(white.data(), cell.x, cell.y, kWhiteSide, kWhiteSide);
+        m_white = {page, cell, 0};
+    }
+    ++m_white.holders;
+    m_white.page->texture->retain();
+    release(place);
+    const ShelfAllocator::Cell& cell = m_white.cell;
+    place = {m_white.page->texture,
+             Rect(static_cast<float>(cell.x + kBorder), static_cast<float>(cell.y + kBorder), 1.f, 1.f), cell};
+    return true;
+}
+
 void TextPages::release(Place& place) {
     Texture2D* texture = place.texture;
     if (!texture) return;
     const ShelfAllocator::Cell cell = place.cell;
     place = {};
     if (Page* page = pageOf(texture)) {
-        page->cells.free(cell);
-        if (page->cells.isEmpty()) {
-            texture->release();
-            m_pages.erase(std::find_if(m_pages.begin(), m_pages.end(), [&](auto& p) { return p.get() == page; }));
+        const bool white = page == m_white.page && cell.x == m_white.cell.x && cell.y == m_white.cell.y;
+        if (!white) {
+            freeCell(*page, cell);
+        } else if (--m_white.holders == 0) {
+            m_white = {};
+            freeCell(*page, cell);
         }
     }
     texture->release();
+}
+
+void TextPages::freeCell(Page& page, const ShelfAllocator::Cell& cell) {
+    page.cells.free(cell);
+    if (!page.cells.isEmpty()) return;
+    page.texture->release();
+    m_pages.erase(std::find_if(m_pages.begin(), m_pages.end(), [&](auto& p) { return p.get() == &page; }));
 }
 
 TextPages::Page* TextPages::pageOf(const Texture2D* texture) {

@@ -19,7 +19,9 @@ class Texture2D;
 // room when it fits there snugly (a counter counting on stays put), else into new room,
 // and the old room is given back afterwards. A page lives while it holds a string; a
 // string that does not fit on a page, or is not premultiplied, gets a texture of its own.
-// Main thread only.
+// A page also holds the white block colour layers are drawn from (one for all of them, on
+// the first page with room), so a dialog's colour layers and its labels batch too; the
+// block keeps its page while anyone holds it. Main thread only.
 class TextPages {
 public:
     static constexpr int kPageSide = 256;  // pixels: 256 KB a page, room for a screen's labels
@@ -36,6 +38,10 @@ public:
     // Shows the string's pixels at `place` instead of what it held; false with a log line
     // (and the place unchanged) when no texture can be made.
     bool place(const Image& image, Place& place);
+    // The shared white block: a texel of exactly white whose neighbours are white too, so
+    // bilinear sampling anywhere inside `rect` returns 1.0. False with a log line (and the
+    // place unchanged) when no page can be made.
+    bool placeWhite(Place& place);
     // Gives the place's room back and drops its reference; the place is empty afterwards.
     void release(Place& place);
 
@@ -46,16 +52,24 @@ private:
         Texture2D* texture;  // retained
         ShelfAllocator cells;
     };
+    struct White {
+        Page* page = nullptr;  // null while nobody holds the block
+        ShelfAllocator::Cell cell;
+        int holders = 0;
+    };
 
     TextPages() = default;
     bool placeOnPage(const Image& image, Place& place);
     // A cell of a page for width x height, on a new page when none has room; null on failure.
     Page* allocate(int width, int height, ShelfAllocator::Cell& cell);
     Page* pageOf(const Texture2D* texture);
+    // Frees a cell, and its page once nothing is left on it.
+    void freeCell(Page& page, const ShelfAllocator::Cell& cell);
     // Copies the image, its edges repeated once around it, into the page's cell.
     void upload(const Image& image, Page& page, const ShelfAllocator::Cell& cell);
 
     std::vector<std::unique_ptr<Page>> m_pages;
+    White m_white;
     std::vector<uint8_t> m_bordered;  // keeps its capacity from string to string
 };
 

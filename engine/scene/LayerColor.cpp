@@ -6,6 +6,7 @@
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLProgramCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -24,7 +25,9 @@ bool LayerColor::init() { return initWithColor({0, 0, 0, 0}, 0.f, 0.f); }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
     if (!Layer::init()) return false;
-    assignRetained(m_program, GLProgramCache::getInstance()->getProgram(GLProgramCache::kPositionColor));
+    if (isOneColour() && !m_white.texture) TextPages::shared().placeWhite(m_white);
+    const char* program = m_white.texture ? GLProgramCache::kPositionTextureColor : GLProgramCache::kPositionColor;
+    assignRetained(m_program, GLProgramCache::getInstance()->getProgram(program));
     if (width > 0.f && height > 0.f) setContentSize({width, height});
     Node::setColor({color.r, color.g, color.b});
     Node::setOpacity(color.a);
@@ -32,6 +35,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 LayerColor::~LayerColor() {
+    TextPages::shared().release(m_white);
     if (m_program) m_program->release();
 }
 
@@ -62,18 +66,22 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const Size& size = getContentSize();
     // With a source factor of ONE the colours go premultiplied, so alpha in the target stays right.
     bool premultiply = m_blend.src == GL_ONE;
+    // Every corner samples the middle of the white texel.
+    Texture2D* white = m_white.texture;
+    const float u = white ? m_white.rect.getMidX() / static_cast<float>(white->getPixelsWide()) : 0.f;
+    const float v = white ? m_white.rect.getMidY() / static_cast<float>(white->getPixelsHigh()) : 0.f;
     auto corner = [&](float x, float y, Color4B color) {
         if (premultiply) {
             color = {static_cast<uint8_t>(color.r * color.a / 255), static_cast<uint8_t>(color.g * color.a / 255),
                      static_cast<uint8_t>(color.b * color.a / 255), color.a};
         }
         Vec2 p = nodeToWorld.apply(Vec2{x, y});
-        return V3F_C4B_T2F{p.x, p.y, 0.f, color, 0.f, 0.f};
+        return V3F_C4B_T2F{p.x, p.y, 0.f, color, u, v};
     };
     V3F_C4B_T2F_Quad quad{corner(0.f, size.height, m_cornerColors[2]), corner(0.f, 0.f, m_cornerColors[0]),
                           corner(size.width, size.height, m_cornerColors[3]),
                           corner(size.width, 0.f, m_cornerColors[1])};
-    renderer.submitQuads(nullptr, m_program, m_blend, &quad, 1);
+    renderer.submitQuads(white, m_program, m_blend, &quad, 1);
 }
 
 }  // namespace eng

@@ -29,6 +29,7 @@ public:
 
 protected:
     LayerGradient() = default;
+    bool isOneColour() const override { return false; }
     void updateColor() override;
 
 private:

@@ -2,6 +2,8 @@
 
 // Pictures render tests write for themselves, and the fixture they share.
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,13 @@ protected:
 
     TempFolder files;
 };
+
+// The largest difference of any channel between two drawings of the same size.
+inline int largestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int largest = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
+    return a.size() == b.size() ? largest : 255;
+}
 
 // gtest prints colours readably.
 inline std::string describe(const eng::Color4B& c) {

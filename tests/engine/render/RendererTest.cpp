@@ -85,7 +85,7 @@ TEST_F(RendererTest, ASubmissionJoinsAnEarlierBatchOfItsKindOnlyWhenNothingSince
     }
 }
 
-TEST_F(RendererTest, BlendFunctionAndUntexturedQuadsBreakTheBatch) {
+TEST_F(RendererTest, BlendFunctionAndAColourLayerBetweenBreakTheBatch) {
     std::string picture = writeSolidPng(files, "a.png", 8, 8, kRed);
     addSprites(10, {picture});
     scene()->addChild(eng::LayerColor::create({0, 0, 0, 100}, 50, 50));

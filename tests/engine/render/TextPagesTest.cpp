@@ -44,12 +44,6 @@ struct Placement {
     int tolerance;
 };
 
-int largestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    int largest = 0;
-    for (size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
-    return largest;
-}
-
 // Labels of one font, two of them cut off by their boxes (top and bottom, left and right) so
 // their edge pixels are not empty, against sprites showing textures made from the same text.
 TEST_F(TextPagesTest, LabelsOfOneFontDrawInOneCallAndLookAsFromTexturesOfTheirOwn) {
@@ -157,6 +151,35 @@ TEST_F(TextPagesTest, EmptyingALabelGivesItsRoomBack) {
     EXPECT_EQ(pages().getPageCount(), pagesBefore);
     stepFrame();
     EXPECT_EQ(lastDrawCalls(), 0u);
+}
+
+// Colour layers all draw from one white block; it goes on a page with labels, keeps that page
+// after the labels have gone, and goes with its last holder.
+TEST_F(TextPagesTest, TheWhiteBlockIsSharedAndKeepsItsPageWhileHeld) {
+    const int pagesBefore = pages().getPageCount();
+    const size_t bytesBefore = eng::Texture2D::getTotalBytes();
+    TextPages::Place first, second;
+    ASSERT_TRUE(pages().placeWhite(first));
+    EXPECT_EQ(pages().getPageCount(), pagesBefore + 1) << "a page is made for the block alone";
+    pages().release(first);
+    EXPECT_EQ(pages().getPageCount(), pagesBefore);
+
+    eng::LabelTTF* label = eng::LabelTTF::create("words", "Arial", 30);
+    label->retain();
+    ASSERT_TRUE(pages().placeWhite(first));
+    ASSERT_TRUE(pages().placeWhite(second));
+    EXPECT_EQ(first.texture, label->getTexture()) << "on the labels' page";
+    EXPECT_EQ(second.texture, first.texture);
+    EXPECT_EQ(second.rect, first.rect);
+    EXPECT_EQ(pages().getPageCount(), pagesBefore + 1);
+    label->release();
+    eng::AutoreleasePool::current().clear();
+    EXPECT_EQ(pages().getPageCount(), pagesBefore + 1);
+    pages().release(first);
+    EXPECT_EQ(pages().getPageCount(), pagesBefore + 1);
+    pages().release(second);
+    EXPECT_EQ(pages().getPageCount(), pagesBefore);
+    EXPECT_EQ(eng::Texture2D::getTotalBytes(), bytesBefore);
 }
 
 }  // namespace
