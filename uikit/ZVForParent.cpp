@@ -6,6 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/layout/TQSpritePList.h"
 #include "framework/node/TQSpriteAni.h"
@@ -50,6 +52,20 @@ bool ZVForParent::init(eng::Ref* owner, SEL_ForParentCallback selector, int valu
     m_text = text ? text : "";
     if (priority == 0) priority = kDefaultTouchPriority;
 
+    // The sheet is read for this gate only: its sprites take their frames, then the caches let go,
+    // so the sheet's texture goes with the gate's last sprite. Without the sheet, the pictures'
+    // own files.
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    const bool sheet = frames->addSpriteFramesWithFile(kSheetFile);
+    const bool built = buildDialog(priority);
+    if (sheet) {
+        frames->removeSpriteFramesFromFile(kSheetFile);
+        eng::TextureCache::getInstance()->removeTextureForKey(kSheetPicture);
+    }
+    return built;
+}
+
+bool ZVForParent::buildDialog(int priority) {
     m_board = TQSpritePList::create(kDialogFile, false);
     TQSprite* number = m_board ? m_board->getSubSpriteByKey("num") : nullptr;
     eng::Node* bird = m_board ? m_board->getSubNodeByKey("bird") : nullptr;

@@ -28,6 +28,9 @@ class ZVForParent : public eng::Layer {
 public:
     static constexpr const char* kDialogFile = "forParent/dialog.plist";
     static constexpr const char* kBirdPrefix = "forParent/bird";
+    // Every picture of the dialog, so the gate draws in one call over whatever it covers.
+    static constexpr const char* kSheetFile = "forParent/gate.sheet.plist";
+    static constexpr const char* kSheetPicture = "forParent/gate.sheet.png";
     static constexpr int kDefaultTouchPriority = -200000;
     static constexpr int kCloseTag = 1;
     static constexpr int kBirdTag = 2;
@@ -64,6 +67,7 @@ protected:
     ZVForParent() = default;
 
 private:
+    bool buildDialog(int priority);
     void onBirdClick();
     void setOpen(bool open);
 

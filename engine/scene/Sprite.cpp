@@ -50,6 +50,11 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     return initOrDrop(new Sprite(), [&](Sprite& s) { return s.initWithSpriteFrameName(frameName); });
 }
 
+Sprite* Sprite::createFromSheetOrFile(const std::string& file) {
+    if (SpriteFrameCache::getInstance()->hasSpriteFrame(file)) return createWithSpriteFrameName(file);
+    return create(file);
+}
+
 Sprite::~Sprite() {
     if (m_texture) m_texture->release();
     if (m_program) m_program->release();

@@ -25,6 +25,9 @@ public:
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    // The frame of that name when a loaded sheet holds one, so the picture batches with the
+    // sheet's others; else the file itself.
+    static Sprite* createFromSheetOrFile(const std::string& file);
 
     // Each (re)initialisation resets anchor (centre), flips, colour, opacity and blend
     // function; position, scale, rotation and children stay.

@@ -27,14 +27,16 @@ TQSprite* TQSprite::create() {
 // A picture a loaded sheet holds comes from the sheet: the same size and look, and the screen's
 // pictures share one texture (and draw call).
 TQSprite* TQSprite::create(const std::string& file) {
-    return eng::initOrDrop(new TQSprite(), [&](TQSprite& s) {
-        if (!eng::SpriteFrameCache::getInstance()->hasSpriteFrame(file)) return s.initWithFile(file);
-        s.m_frameBased = true;
-        s.m_loaded = true;
-        if (!s.initWithSpriteFrameName(file)) return false;
-        s.resetSelectedFramePos();
-        return true;
-    });
+    return eng::initOrDrop(new TQSprite(), [&](TQSprite& s) { return s.initFromSheetOrFile(file); });
+}
+
+bool TQSprite::initFromSheetOrFile(const std::string& file) {
+    if (!eng::SpriteFrameCache::getInstance()->hasSpriteFrame(file)) return initWithFile(file);
+    m_frameBased = true;
+    m_loaded = true;
+    if (!initWithSpriteFrameName(file)) return false;
+    resetSelectedFramePos();
+    return true;
 }
 
 TQSprite* TQSprite::createWithSpriteFrame(eng::SpriteFrame* frame) {

@@ -89,6 +89,8 @@ public:
 
 protected:
     TQSprite() = default;
+    // From a loaded sheet's frame of that name when there is one, else from the file.
+    bool initFromSheetOrFile(const std::string& file);
     // A file name given to a swap: loaded when it differs from the current one.
     void swapToFile(const std::string& file, bool async);
 

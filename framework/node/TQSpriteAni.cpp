@@ -14,7 +14,8 @@
 #include "engine/render/TextureCache.h"
 
 TQSpriteAni* TQSpriteAni::create(const std::string& file) {
-    return eng::initOrDrop(new TQSpriteAni(), [&](TQSpriteAni& s) { return s.initWithFile(file); });
+    // The first frame from the sheet the others come from, so the sprite keeps one texture.
+    return eng::initOrDrop(new TQSpriteAni(), [&](TQSpriteAni& s) { return s.initFromSheetOrFile(file); });
 }
 
 TQSpriteAni::~TQSpriteAni() {

@@ -91,7 +91,9 @@ void PBase::initPauseLayer() {
     pause->touchSwallowsTouches = true;
     pause->clickAble = true;
     pause->noClickMoveEffect();
-    if (eng::Sprite* mask = eng::Sprite::create(kMaskFile)) {
+    // From the station sheet, so the veil batches with the paused screen and the panel; no
+    // veil at all rather than a stretched placeholder when the picture cannot be read.
+    if (eng::Sprite* mask = eng::Sprite::createFromSheetOrFile(kMaskFile)) {
         const eng::Size size = mask->getContentSize();
         mask->setPosition(window.width / 2, window.height / 2);
         if (size.width > 0 && size.height > 0) {

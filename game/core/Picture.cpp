@@ -1,15 +1,11 @@
 #include "game/core/Picture.h"
 
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "framework/node/TQSprite.h"
 
 eng::Sprite* Picture::create(const std::string& file) {
-    if (eng::SpriteFrameCache::getInstance()->hasSpriteFrame(file)) {
-        if (eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(file)) return sprite;
-    }
-    if (eng::Sprite* sprite = eng::Sprite::create(file)) return sprite;
+    if (eng::Sprite* sprite = eng::Sprite::createFromSheetOrFile(file)) return sprite;
     return eng::Sprite::createWithTexture(eng::TextureCache::getInstance()->getPlaceholderTexture());
 }
 

@@ -92,7 +92,8 @@ eng::Node* HostDialogLayer::addButton(const char* name, const char* caption, con
     m_panel->addChild(button);
     const float pictureX = (kButtonHeight - kPictureSize) / 2.f + kPictureSize / 2.f;
     // A missing picture shows the engine's placeholder (logged once); the word still answers.
-    if (eng::Sprite* icon = eng::Sprite::create(picture)) {
+    // From a loaded sheet when one holds it, else its own file.
+    if (eng::Sprite* icon = eng::Sprite::createFromSheetOrFile(picture)) {
         icon->setName(std::string(name) + "Picture");
         icon->setScale(kPictureSize / std::max(1.f, icon->getContentSize().height));
         icon->setPosition(pictureX, kButtonHeight / 2.f);

@@ -3,11 +3,15 @@
 #include <set>
 #include <string>
 
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Node.h"
 #include "framework/layout/TQSpritePList.h"
 #include "framework/node/TQSprite.h"
 #include "framework/node/TQSpriteAni.h"
 #include "tests/game/core/support/CoreFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "tests/uikit/support/GateDriver.h"
 #include "uikit/ZVForParent.h"
 #include "uikit/ZVModalDialog.h"
@@ -134,6 +138,29 @@ TEST_F(ZVForParentTest, OneGateAtATimeAndItsNumberIsTheCount) {
         stepSeconds(1.1f);
     }
     EXPECT_EQ(counts, (std::set<int>{2, 3, 4}));
+}
+
+// Every picture of an open gate is drawn from the gate's sheet, which no cache keeps; a sheet that
+// cannot be read costs one log line and the gate shows the pictures' own files.
+TEST_F(ZVForParentTest, TheGateDrawsFromItsOwnSheetElseFromItsFiles) {
+    TempFolder shadow;
+    shadow.write(ZVForParent::kSheetFile, "<plist><dict><key>frames</key>");
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "sheet" : "damaged sheet");
+        if (!readable) eng::FileUtils::getInstance()->setSearchPaths({shadow.path(), YUMBLY_RESOURCES_DIR});
+        LogCapture log;
+        ZVForParent* gate = open();
+        ASSERT_NE(gate, nullptr);
+        TQSpritePList* board = gate->getBoard();
+        std::set<eng::Texture2D*> textures{board->getTexture(), gate->getBird()->getTexture()};
+        for (const char* key : {"branch", "btnClose", "num"}) textures.insert(board->getSubSpriteByKey(key)->getTexture());
+        EXPECT_EQ(textures.size(), readable ? 1u : 5u);
+        EXPECT_FALSE(eng::SpriteFrameCache::getInstance()->hasSpriteFrame("forParent/board.png"));
+        EXPECT_EQ(log.getLines().size(), readable ? 0u : 1u);
+        EXPECT_EQ(log.count("gate.sheet.plist"), readable ? 0u : 1u);
+        gate->closeMe();
+        stepSeconds(1.1f);
+    }
 }
 
 TEST_F(ZVForParentTest, AGateLeavingWithItsParentLetsTheNextOneOpen) {

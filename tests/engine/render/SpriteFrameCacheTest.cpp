@@ -5,6 +5,7 @@
 
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderTestAssets.h"
 #include "tests/support/LogCapture.h"
@@ -125,6 +126,39 @@ TEST_F(SpriteFrameCacheTest, MissingOrBrokenSheetsFailWithALogLine) {
     EXPECT_EQ(cache()->spriteFrameByName("nothing"), nullptr);
     EXPECT_EQ(cache()->spriteFrameByName("nothing"), nullptr);
     EXPECT_EQ(log.count("nothing"), 1u);
+}
+
+// The sheet's green quarter holds "pic.png"; the file itself is blue.
+TEST_F(SpriteFrameCacheTest, APictureComesFromALoadedSheetElseFromItsFile) {
+    writeQuadrantPng(files, "sheet.png", 64, 32);
+    const std::string file = writeSolidPng(files, "pic.png", 32, 16, kBlue);
+    files.write("sheet.plist", sheet(2, "<key>" + file + "</key><dict><key>frame</key><string>{{32,0},{32,16}}"
+                                            "</string><key>sourceSize</key><string>{32,16}</string></dict>",
+                                     "sheet.png"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile(files / "sheet.plist"));
+    LogCapture log;
+    struct Case {
+        const char* name;
+        bool sheetLoaded;
+        eng::Color4B drawn;
+    };
+    for (const Case& c : {Case{"from the sheet", true, kGreen}, Case{"from the file", false, kBlue}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.sheetLoaded) cache()->removeSpriteFramesFromFile(files / "sheet.plist");
+        eng::Sprite* sprite = eng::Sprite::createFromSheetOrFile(file);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getTexture()->getPixelsWide(), c.sheetLoaded ? 64 : 32);
+        EXPECT_EQ(sprite->getContentSize(), eng::Size(32, 16));
+        sprite->setPosition(300, 300);
+        scene()->addChild(sprite);
+        EXPECT_TRUE(near(pixelAfterFrame(300, 300), c.drawn)) << describe(pixelAfterFrame(300, 300));
+        sprite->removeFromParent();
+    }
+    EXPECT_TRUE(log.getLines().empty());
+    EXPECT_EQ(eng::Sprite::createFromSheetOrFile(files / "absent.png"), nullptr);
+    EXPECT_EQ(eng::Sprite::createFromSheetOrFile(files / "absent.png"), nullptr);
+    EXPECT_EQ(log.count("absent.png"), 1u);
+    EXPECT_EQ(log.getLines().size(), 1u);
 }
 
 TEST_F(SpriteFrameCacheTest, RemoveUnusedKeepsFramesInUse) {

@@ -2,7 +2,9 @@
 
 The board is the root sprite; its sub-sprites are 0 "branch" (under the bird), 1 "btnClose",
 2 "bird" and 3 "num", the number of taps asked for. The gate swaps "num" to 002.png ...
-004.png and plays the bird as the frames bird1.png ... bird4.png (a flap and a chirp)."""
+004.png and plays the bird as the frames bird1.png ... bird4.png (a flap and a chirp).
+The close button is the gate's own copy of the red close button, so the gate's sheet holds
+every picture it draws and can be dropped with the gate."""
 
 import math
 
@@ -12,10 +14,13 @@ from kit import palette as P
 from kit.boards import board
 from kit.jobs import Job, png
 
+from families import buttons as B
+
 DIR = "forParent/"
 SIZE = (560, 380)
 BIRD = (170, 130)
 NUMBER = 128
+CLOSE = 84  # points, as "button/snapshot/close.png"
 BRANCH = (230, 76)
 BIRD_AT, BRANCH_AT, NUM_AT = (190, 162), (190, 104), (400, 150)
 FRAMES = 4
@@ -82,7 +87,7 @@ def dialog():
     w, h = SIZE
     return T.tree(DIR + "board.png", [
         T.sub("branch", 0, DIR + "branch.png", position=BRANCH_AT),
-        T.sub("btnClose", 1, "button/snapshot/close.png", position=(w - 40, h - 60)),
+        T.sub("btnClose", 1, DIR + "close.png", position=(w - 40, h - 60)),
         T.sub("bird", 2, DIR + "bird1.png", position=BIRD_AT),
         T.sub("num", 3, DIR + "002.png", position=NUM_AT),
     ])
@@ -90,7 +95,8 @@ def dialog():
 
 def jobs():
     out = [Job(DIR + "dialog.plist", dialog), png(DIR + "board.png", *SIZE, draw_board),
-           png(DIR + "branch.png", *BRANCH, draw_branch)]
+           png(DIR + "branch.png", *BRANCH, draw_branch),
+           png(DIR + "close.png", CLOSE, CLOSE, B.draw_button, P.RED, "close", False)]
     out += [png(f"{DIR}bird{f}.png", *BIRD, draw_bird, f) for f in range(1, FRAMES + 1)]
     out += [png(f"{DIR}{n:03d}.png", NUMBER, NUMBER, draw_number, n) for n in (2, 3, 4)]
     return out

@@ -21,14 +21,19 @@ from . import draw as D
 from . import plist
 
 PICTURE_KEYS = ("fileNameData", "normalData", "pressedData", "disabledData")
-# Pictures code makes sprites of by file, on every station screen, with their swapped looks:
-# the toolbar, the coin, the tutorial's hand and window, the pause panel, the photo preview's
-# buttons. (The veil tiles by repeating its own texture, so it stays a file.)
+# Pictures code makes sprites of by file, with their swapped looks. On every station screen: the
+# toolbar, the coin, the tutorial's hand and window, the pause veil and panel, the photo preview's
+# buttons (the tutorial also tiles the veil by repeating its file, which therefore stays). The
+# parental gate's pictures, loaded while the gate is open.
 CODE_SHEETS = {
     "food/ui/station.sheet": ["button/menu.png", "button/home.png", "button/music_on.png", "button/music.png",
                               "button/camera.png", "food/ui/gold.png", "food/ui/hand.png", "food/ui/mask001.png",
-                              "food/ui/paused.png", "button/snapshot/close.png", "button/snapshot/facebook.png",
-                              "button/snapshot/email.png", "button/snapshot/photos.png"],
+                              "food/ui/mask002.png", "food/ui/paused.png", "button/snapshot/close.png",
+                              "button/snapshot/facebook.png", "button/snapshot/email.png",
+                              "button/snapshot/photos.png"],
+    "forParent/gate.sheet": ["forParent/board.png", "forParent/branch.png", "forParent/close.png",
+                             "forParent/bird1.png", "forParent/bird2.png", "forParent/bird3.png",
+                             "forParent/bird4.png", "forParent/002.png", "forParent/003.png", "forParent/004.png"],
 }
 # Pictures code makes by file on one screen, beside the pictures its document draws them with:
 # document -> patterns of their paths. Drawn from the document's sheet, they join its batches.
@@ -41,6 +46,9 @@ DOCUMENT_EXTRAS = {
     "food/Popper.json": ["food/popper/popcorn*.png", "food/popper/popcorn/popcorn*.png",
                          "food/popper/scoop/scoop*.png", "food/popper/cornPopper/*.png"],
     "food/Hamburg.json": ["food/hamburg/food*.png", "food/hamburg/sauce/sauce*.png"],
+    "food/FriedDrumstick.json": ["food/friedDrumstick/friedDrumstick_oil.png", "food/friedDrumstick/drumstick.png",
+                                 "food/friedDrumstick/sauce/sauce00?.png"],
+    "food/friedDrumstick/FriedDrumstick_db.json": ["food/friedDrumstick/sauceBottle00?.png"],
 }
 EXTRUDE = 1  # pixels on each side; atlas.PAD leaves two between pictures
 
