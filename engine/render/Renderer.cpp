@@ -168,16 +168,7 @@ void Renderer::applyTarget(const Target& target) {
 void Renderer::updateCullRect() {
     if (m_targets.empty()) return;
     const Target& target = m_targets.back();
-    Rect pixels = isScissorActive() ? intersection(target.visible, m_scissors.back()) : target.visible;
-    float scaleX = target.viewport.size.width / target.viewSize.width;
-    float scaleY = target.viewport.size.height / target.viewSize.height;
-    if (!(scaleX > 0.f) || !(scaleY > 0.f)) {
-        m_cullRect = {};
-        return;
-    }
-    m_cullRect = {(pixels.origin.x - target.viewport.origin.x) / scaleX,
-                  (pixels.origin.y - target.viewport.origin.y) / scaleY, pixels.size.width / scaleX,
-                  pixels.size.height / scaleY};
+    m_cullRect = pixelsToWorld(isScissorActive() ? intersection(target.visible, m_scissors.back()) : target.visible);
 }
 
 void Renderer::clear(const Color4F& color) {
@@ -364,6 +355,17 @@ Rect Renderer::worldToPixels(const Rect& worldRect) const {
     float minY = std::round(target.viewport.origin.y + worldRect.getMinY() * scaleY);
     float maxY = std::round(target.viewport.origin.y + worldRect.getMaxY() * scaleY);
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect Renderer::pixelsToWorld(const Rect& pixelRect) const {
+    if (m_targets.empty()) return pixelRect;
+    const Target& target = m_targets.back();
+    float scaleX = target.viewport.size.width / target.viewSize.width;
+    float scaleY = target.viewport.size.height / target.viewSize.height;
+    if (!(scaleX > 0.f) || !(scaleY > 0.f)) return {};
+    return {(pixelRect.origin.x - target.viewport.origin.x) / scaleX,
+            (pixelRect.origin.y - target.viewport.origin.y) / scaleY, pixelRect.size.width / scaleX,
+            pixelRect.size.height / scaleY};
 }
 
 }  // namespace eng

@@ -61,6 +61,11 @@ public:
     // Upright RGBA copy of a pixel rectangle of the current target (autoreleased, premultiplied).
     Image* readPixels(int x, int y, int widthPx, int heightPx);
     const Mat4& getProjection() const { return m_projection; }
+    // Whether drawing goes to the frame's own target (no render target pushed over it).
+    bool isDrawingFrameTarget() const { return m_targets.size() == 1; }
+    // The current target's framebuffer, and the pixels of it the view lands on.
+    unsigned getTargetFramebuffer() const { return m_targets.empty() ? 0 : m_targets.back().framebuffer; }
+    Rect getTargetVisiblePixels() const { return m_targets.empty() ? Rect() : m_targets.back().visible; }
 
     // --- Quads --------------------------------------------------------------------
     // A null texture draws untextured quads (position-colour programs).
@@ -83,6 +88,8 @@ public:
     Rect getScissorPixels() const;
     // World (design) rectangle to pixels of the current target, edges rounded.
     Rect worldToPixels(const Rect& worldRect) const;
+    // Pixels of the current target to world (design) coordinates, unrounded.
+    Rect pixelsToWorld(const Rect& pixelRect) const;
 
     // --- Counters -----------------------------------------------------------------
     const RenderStats& getFrameStats() const { return m_stats; }

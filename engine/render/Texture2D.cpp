@@ -18,6 +18,7 @@ bool isPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 void glFormatOf(Texture2D::PixelFormat format, GLenum& layout, GLenum& type) {
     switch (format) {
+        case Texture2D::PixelFormat::RGB888: layout = GL_RGB; type = GL_UNSIGNED_BYTE; return;
         case Texture2D::PixelFormat::RGB565: layout = GL_RGB; type = GL_UNSIGNED_SHORT_5_6_5; return;
         case Texture2D::PixelFormat::RGBA4444: layout = GL_RGBA; type = GL_UNSIGNED_SHORT_4_4_4_4; return;
         case Texture2D::PixelFormat::RGBA8888: break;
@@ -82,7 +83,13 @@ Texture2D::~Texture2D() {
 
 size_t Texture2D::byteSize() const {
     size_t pixels = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
-    return m_format == PixelFormat::RGBA8888 ? pixels * 4 : pixels * 2;
+    switch (m_format) {
+        case PixelFormat::RGBA8888: return pixels * 4;
+        case PixelFormat::RGB888: return pixels * 3;
+        case PixelFormat::RGB565:
+        case PixelFormat::RGBA4444: break;
+    }
+    return pixels * 2;
 }
 
 size_t Texture2D::getTotalBytes() { return g_textureBytes; }

@@ -14,7 +14,7 @@ class Image;
 // (the same numbers: one design point is one texture pixel).
 class Texture2D : public Ref {
 public:
-    enum class PixelFormat { RGBA8888, RGB565, RGBA4444 };
+    enum class PixelFormat { RGBA8888, RGB888, RGB565, RGBA4444 };
 
     // GL filter and wrap enums (GL_LINEAR, GL_CLAMP_TO_EDGE, GL_REPEAT ...).
     struct TexParams {

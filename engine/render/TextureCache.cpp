@@ -136,6 +136,7 @@ void TextureCache::processAsyncLoads() {
     m_due.swap(m_incoming);
 
     for (Delivery& delivery : due) {
+        if (!delivery.callbacks.empty()) ++m_deliveriesMade;
         for (AsyncCallback& callback : delivery.callbacks) {
             if (callback) callback(delivery.texture);
         }

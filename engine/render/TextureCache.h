@@ -55,6 +55,8 @@ public:
     // --- Asynchronous loads ------------------------------------------------------------------
     // Main thread, once per frame: uploads decoded pictures and runs the due callbacks.
     void processAsyncLoads();
+    // Asynchronous loads handed to their callbacks so far: what the screen shows may have changed.
+    uint64_t getDeliveriesMade() const { return m_deliveriesMade; }
     // Blocks until the worker has decoded every request so far.
     void waitForAsyncDecodes();
 
@@ -73,6 +75,7 @@ private:
     void deliverLater(Texture2D* texture, std::vector<AsyncCallback> callbacks);
 
     std::unordered_map<std::string, Texture2D*> m_textures;
+    uint64_t m_deliveriesMade = 0;
     std::unordered_set<std::string> m_reported;  // paths already logged as unusable
     std::unordered_map<std::string, std::vector<AsyncCallback>> m_decoding;  // by full path
     std::vector<Delivery> m_incoming;  // ready; delivered by the pump after the next one

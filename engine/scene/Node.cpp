@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/CreateFunc.h"
@@ -336,6 +338,24 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     std::size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(renderer, toWorld);
     draw(renderer, toWorld);
+    for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, toWorld);
+}
+
+void Node::visitBelow(Renderer& renderer, const AffineTransform& toWorld, int z) {
+    std::size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_zOrder < std::min(z, 0); ++i) {
+        m_children[i]->visit(renderer, toWorld);
+    }
+    if (z <= 0) return;
+    draw(renderer, toWorld);
+    for (; i < m_children.size() && m_children[i]->m_zOrder < z; ++i) m_children[i]->visit(renderer, toWorld);
+}
+
+void Node::visitFrom(Renderer& renderer, const AffineTransform& toWorld, int z) {
+    std::size_t i = 0;
+    while (i < m_children.size() && m_children[i]->m_zOrder < z) ++i;
+    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit(renderer, toWorld);
+    if (z <= 0) draw(renderer, toWorld);
     for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, toWorld);
 }
 

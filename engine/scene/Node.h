@@ -169,6 +169,11 @@ public:
 
 protected:
     void markTransformDirty() { m_transformDirty = m_inverseDirty = true; }
+    // visit() of a visible node in two parts split at z order `z`: below it (the children under z,
+    // and the node's own drawing when z > 0), then from it on. A node that shows its lower part
+    // some other way visits only the upper one.
+    void visitBelow(Renderer& renderer, const AffineTransform& toWorld, int z);
+    void visitFrom(Renderer& renderer, const AffineTransform& toWorld, int z);
 
 private:
     void insertChild(Node* child, int zOrder);

@@ -24,6 +24,7 @@
 
 #include "app/IDailyBonus.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/FrozenFrame.h"
 #include "framework/node/TQLayer.h"
 #include "game/core/LearnStep.h"
 
@@ -226,6 +227,9 @@ public:
     void resumeGame();
     void pauseLayerShow();
     void pauseLayerHide();
+    // Paused with the pause layer up, everything under it holds still: it is drawn once and then
+    // shown from that copy, so the menu, the preview and dialogs over it add their own draws only.
+    void visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) override;
     void moveMoreGameButton();
     void moreGameButtonOpen();
     void showReturnConfirmDialog();
@@ -355,4 +359,7 @@ private:
     std::vector<LearnStep> m_learnSteps;
     int m_learnStep = 0;                 // the step shown, 1 ... n
     std::vector<eng::Ref*> m_preloaded;  // one reference each, kept until the station goes
+    bool m_stationPaused = false;
+    eng::FrozenFrame m_stillStation;  // what lies under the pause layer, while the station is paused
+    size_t m_stillChildCount = 0;     // children when it was copied
 };

@@ -5,6 +5,7 @@
 #include "app/utils/TQUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "framework/layout/TQLayerJson.h"
@@ -201,6 +202,7 @@ void PBase::resumeGame() {
 }
 
 void PBase::setStationPaused(bool paused) {
+    m_stationPaused = paused;
     auto apply = [paused](eng::Node* node) {
         if (!node) return;
         if (paused) {
@@ -228,6 +230,27 @@ void PBase::setStationPaused(bool paused) {
         apply(child);
         apply(dynamic_cast<eng::Node*>(child->getUserObject()));
     }
+}
+
+void PBase::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) {
+    const TQLayer* pause = getPauseLayer();
+    const bool stillUnderPause = isVisible() && m_stationPaused && pause && pause->isVisible();
+    // The photo is drawn into a target of its own, from the live nodes.
+    if (!stillUnderPause || !renderer.isDrawingFrameTarget()) {
+        if (renderer.isDrawingFrameTarget()) m_stillStation.release();
+        TQLayer::visit(renderer, parentToWorld);
+        return;
+    }
+    const eng::AffineTransform toWorld = nodeToParentTransform().concat(parentToWorld);
+    // A child added meanwhile (the daily bonus after the preview) shows under the pause layer too.
+    if (m_stillStation.fits(renderer) && getChildren().size() == m_stillChildCount) {
+        m_stillStation.draw(renderer);
+    } else {
+        visitBelow(renderer, toWorld, kPauseLayerZOrder);
+        m_stillStation.capture(renderer);
+        m_stillChildCount = getChildren().size();
+    }
+    visitFrom(renderer, toWorld, kPauseLayerZOrder);
 }
 
 void PBase::pauseLayerShow() {

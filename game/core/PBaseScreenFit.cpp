@@ -6,6 +6,7 @@
 #include "uikit/ZVSnapshotLayer.h"
 
 void PBase::onScreenFitChanged(eng::Ref*) {
+    m_stillStation.release();  // the nodes under the pause layer move to the new fit
     if (sceneJson) placeSceneJson();
     if (windowBg) startLandscape();
     if (goldView) placeGoldView();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/Common.h"
@@ -11,10 +12,14 @@
 #include "app/utils/TQUtils.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/MoveActions.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FramePresenter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Sprite.h"
 #include "framework/layout/TQLayerJson.h"
 #include "framework/node/TQButton.h"
 #include "framework/node/TQHScrollLayer.h"
@@ -22,6 +27,7 @@
 #include "game/core/DailyBonus.h"
 #include "game/home/Store.h"
 #include "tests/app/support/RecordingHost.h"
+#include "tests/engine/render/RenderTestAssets.h"
 #include "tests/game/core/support/StationFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/uikit/support/GateDriver.h"
@@ -32,6 +38,11 @@
 namespace {
 
 using eng::Vec2;
+
+bool samePixels(const eng::Image* a, const eng::Image* b) {
+    return a->getDataLength() == b->getDataLength() &&
+           std::equal(a->getData(), a->getData() + a->getDataLength(), b->getData());
+}
 using yumbly::test::findGate;
 using yumbly::test::passGate;
 using yumbly::test::tapGateBird;
@@ -139,6 +150,51 @@ TEST_F(PBaseMenuTest, MenuPausesTheStationAndFoldingItResumes) {
     EXPECT_GT(riding->getPositionX(), ridingX);
     stepSeconds(5.f);
     EXPECT_GT(station->getGuestCount(), guests);
+}
+
+// Paused, what lies under the pause layer holds still, so it is drawn once and then from that copy:
+// the same pixels for fewer draw calls, and the live station again once play goes on.
+TEST_F(PBaseMenuTest, PausedTheStationIsDrawnFromOneCopyOfItself) {
+    enter();
+    // Ten overlapping pictures of two alternating textures under the pause layer: ten draws live.
+    const std::string files[] = {yumbly::test::writeSolidPng(folders, "a.png", 40, 40, {200, 30, 30, 255}),
+                                 yumbly::test::writeSolidPng(folders, "b.png", 40, 40, {30, 30, 200, 160})};
+    eng::Sprite* first = nullptr;
+    for (int i = 0; i < 10; ++i) {
+        eng::Sprite* sprite = eng::Sprite::create(files[i % 2]);
+        if (!first) first = sprite;
+        sprite->setPosition(400.f + 8.f * static_cast<float>(i), 300.f);
+        station->addChild(sprite, 500);
+    }
+    openMenu();
+    // Pictures still loading would change the station between the frames compared; drawn frames
+    // take them (a delivery waits a frame).
+    eng::FramePresenter::install(context());
+    eng::TextureCache::getInstance()->waitForAsyncDecodes();
+    stepFrames(2);
+    const auto drawCalls = [] { return eng::Renderer::getInstance()->getLastFrameStats().drawCalls; };
+    station->getPauseLayer()->setVisible(false);  // the live station with the menu over it, for comparison
+    stepFrames(1);
+    const unsigned liveCalls = drawCalls();
+    station->getPauseLayer()->setVisible(true);
+    stepFrames(1);
+    eng::Image* firstPaused = readScreen();
+    firstPaused->retain();  // frames drain the autorelease pool
+    stepFrames(1);
+    eng::Image* copied = readScreen();
+    EXPECT_TRUE(samePixels(firstPaused, copied));
+    firstPaused->release();
+    EXPECT_LE(drawCalls() + 10, liveCalls);
+    const eng::Color4B pausedAt100 = copied->getPixel(100, kHeight - 1 - 300);
+
+    eng::FramePresenter::uninstall();
+    tapOn(item(PBase::kMenuTag));
+    stepSeconds(0.5f);
+    first->setPosition(100.f, 300.f);  // shows only when the station is drawn live
+    eng::FramePresenter::install(context());
+    stepFrames(1);
+    EXPECT_GE(drawCalls() + 1, liveCalls);  // the pause layer is gone
+    EXPECT_NE(readScreen()->getPixel(100, kHeight - 1 - 300), pausedAt100);
 }
 
 TEST_F(PBaseMenuTest, HomeAsksOnceAndNoPlaysOn) {
