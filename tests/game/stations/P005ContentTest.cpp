@@ -13,15 +13,17 @@ namespace {
 using eng::Vec2;
 using yumbly::test::TouchDriver;
 
-// Damaged content in front of the real one: the grilled sausage, the ketchup on the bun, the smoke
-// and the order bubble cannot be read. The station says so once and plays on: pictures show the
-// placeholder, the sausages grill without smoke, customers come without a bubble.
+// Damaged content in front of the real one: the station's sheet (so its pictures are read one by
+// one), the grilled sausage, the ketchup on the bun, the smoke and the order bubble cannot be read.
+// The station says so once and plays on: pictures show the placeholder, the sausages grill without
+// smoke, customers come without a bubble.
 class P005DamagedContentTest : public yumbly::test::P005Fixture {
 protected:
     void beforeStation() override {
         const std::string first = eng::FileUtils::getInstance()->getSearchPaths().front();
-        for (const char* file : {"food/hotdog/hotdog_1.png", "food/hotdog/breadSauce001.png",
-                                 "food/hotdog/hotdog_db.json", "particles/smoke.plist"}) {
+        for (const char* file :
+             {"food/Hotdog.sheet.plist", "food/hotdog/hotdog_1.png", "food/hotdog/breadSauce001.png",
+              "food/hotdog/hotdog_db.json", "particles/smoke.plist"}) {
             const std::filesystem::path path = std::filesystem::path(first) / file;
             std::filesystem::create_directories(path.parent_path());
             std::ofstream(path) << "damaged";
@@ -31,6 +33,7 @@ protected:
 };
 
 TEST_F(P005DamagedContentTest, TheStationPlaysOnWithoutWhatItCannotRead) {
+    EXPECT_EQ(log.count("Hotdog.sheet.plist"), 1u);
     makeHotDog();
     EXPECT_TRUE(station->isHotDogOnDish()) << "the placeholder sausage grills and goes into the bun";
     EXPECT_EQ(station->getSmoke(), nullptr);

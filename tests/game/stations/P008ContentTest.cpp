@@ -12,15 +12,17 @@ namespace {
 
 using yumbly::test::TouchDriver;
 
-// Damaged content in front of the real one: the scoop's picture, the frozen fries, the order
-// bubble and the oil skeleton cannot be read. The station says so once and plays on: pictures
-// show the placeholder, the oil does not boil, customers come without a bubble.
+// Damaged content in front of the real one: the station's sheet (so its pictures are read one by
+// one), the scoop's picture, the frozen fries, the order bubble and the oil skeleton cannot be read.
+// The station says so once and plays on: pictures show the placeholder, the oil does not boil,
+// customers come without a bubble.
 class P008DamagedContentTest : public yumbly::test::P008Fixture {
 protected:
     void beforeStation() override {
         const std::string first = eng::FileUtils::getInstance()->getSearchPaths().front();
-        for (const char* file : {"food/popper/scoop/scoop.png", "food/frenchFries/fryerNet_01.png",
-                                 "food/frenchFries/frenchFries_db.json", "food/frenchFries/skeleton/skeleton.json"}) {
+        for (const char* file : {"food/FrenchFries.sheet.plist", "food/popper/scoop/scoop.png",
+                                 "food/frenchFries/fryerNet_01.png", "food/frenchFries/frenchFries_db.json",
+                                 "food/frenchFries/skeleton/skeleton.json"}) {
             const std::filesystem::path path = std::filesystem::path(first) / file;
             std::filesystem::create_directories(path.parent_path());
             std::ofstream(path) << "damaged";
@@ -30,6 +32,7 @@ protected:
 };
 
 TEST_F(P008DamagedContentTest, TheStationPlaysOnWithoutWhatItCannotRead) {
+    EXPECT_EQ(log.count("FrenchFries.sheet.plist"), 1u);
     EXPECT_EQ(log.count("scoop.png"), 1u);
     EXPECT_GE(log.count("skeleton.json"), 1u);
 

@@ -46,6 +46,12 @@ DOCUMENT_EXTRAS = {
     "food/Popper.json": ["food/popper/popcorn*.png", "food/popper/popcorn/popcorn*.png",
                          "food/popper/scoop/scoop*.png", "food/popper/cornPopper/*.png"],
     "food/Hamburg.json": ["food/hamburg/food*.png", "food/hamburg/sauce/sauce*.png"],
+    "food/Barbecue.json": ["food/barbecue/bottle00?_0?.png", "food/barbecue/bottle00?/*.png"],
+    "food/barbecue_db.json": ["food/barbecue/bottle00?.png"],
+    "food/Hotdog.json": ["food/hotdog/bread00?.png", "food/hotdog/hotdog.png", "food/hotdog/hotdog_1.png"],
+    "food/FrenchFries.json": ["food/frenchFries/frenchFries_oil.png", "food/frenchFries/fryerChips/chips*.png",
+                              "food/frenchFries/dishChips*.png", "food/frenchFries/fryerNet_0?.png",
+                              "food/frenchFries/fryerNet002_0?.png", "food/popper/scoop/scoop.png"],
     "food/FriedDrumstick.json": ["food/friedDrumstick/friedDrumstick_oil.png", "food/friedDrumstick/drumstick.png",
                                  "food/friedDrumstick/sauce/sauce00?.png"],
     "food/friedDrumstick/FriedDrumstick_db.json": ["food/friedDrumstick/sauceBottle00?.png"],
@@ -61,14 +67,15 @@ def _pictures(widget, found):
         _pictures(child, found)
 
 
-def _variants(found, outputs):
+def _variants(found, outputs, claimed=frozenset()):
     """The looks code swaps a document's pictures to: "dir/x.png" -> "dir/x_gray.png", "dir/x_01.png"
-    and any other "dir/x_SUFFIX.png" made, so a swap stays on the sheet."""
+    and any other "dir/x_SUFFIX.png" made, so a swap stays on the sheet. Not those another screen's
+    extras claim: a frame name on two sheets is drawn from the one read last."""
     stems = {name[: -len(".png")] + "_" for name in found}
     variants = set()
     for rel in outputs:
         path = rel[len("Resources/"):]
-        if not (rel.startswith("Resources/") and path.endswith(".png")) or path in found:
+        if not (rel.startswith("Resources/") and path.endswith(".png")) or path in found or path in claimed:
             continue
         cut = path.rfind("_")
         if cut > 0 and path[: cut + 1] in stems and "/" not in path[cut:]:
@@ -77,7 +84,10 @@ def _variants(found, outputs):
 
 
 def _extras(rel, outputs):
-    patterns = DOCUMENT_EXTRAS.get(rel[len("Resources/"):], [])
+    return _matching(outputs, DOCUMENT_EXTRAS.get(rel[len("Resources/"):], []))
+
+
+def _matching(outputs, patterns):
     return {path[len("Resources/"):] for path in outputs
             if path.startswith("Resources/") and any(fnmatch.fnmatchcase(path[len("Resources/"):], p) for p in patterns)}
 
@@ -141,6 +151,7 @@ def _write_sheet(outputs, base, packed):
 
 def add_sheets(outputs, repo):
     """outputs: {repo-relative path: bytes}, changed in place: sheets added, documents naming them."""
+    claimed = _matching(outputs, [p for patterns in DOCUMENT_EXTRAS.values() for p in patterns])
     for rel in sorted(p for p in outputs if p.endswith(".json")):
         try:
             doc = json.loads(outputs[rel])
@@ -155,7 +166,9 @@ def add_sheets(outputs, repo):
             continue
         # With the swapped looks and the screen's extras, unless they would need a larger page than
         # 2048 a side.
-        extended = _pack(outputs, repo, sorted(found | _variants(found, outputs) | _extras(rel, outputs)))
+        extras = _extras(rel, outputs)
+        variants = _variants(found, outputs, claimed - extras)
+        extended = _pack(outputs, repo, sorted(found | variants | extras))
         fits = extended and max(extended[2]) <= max(2048, max(plain[2]))
         base = rel[len("Resources/"): -len(".json")] + ".sheet"
         _write_sheet(outputs, base, extended if fits else plain)
