@@ -40,16 +40,18 @@ LabelTTF::~LabelTTF() { TextPages::shared().release(m_place); }
 
 bool LabelTTF::updateTexture() {
     Image* image = m_definition.text.empty() ? nullptr : TextRasterizer::render(m_definition);
-    if (image && TextPages::shared().place(*image, m_place)) {
+    // In a box, the words leave clear margins: they stay off the page.
+    const bool inBox = m_definition.dimensions.width > 0.f || m_definition.dimensions.height > 0.f;
+    if (image && TextPages::shared().place(*image, m_place, inBox)) {
         setTexture(m_place.texture);
-        setTextureRect(m_place.rect);
+        setTextureRect(m_place.rect, false, m_place.untrimmedSize, m_place.offset);
         return true;
     }
     // No text, or none that can be drawn: nothing shows rather than an older text, and a box the
     // rasterizer refused does not become the label's size.
     TextPages::shared().release(m_place);
     setTexture(nullptr);
-    setTextureRect(Rect(), false, m_definition.text.empty() ? m_definition.dimensions : Size());
+    setTextureRect(Rect(), false, m_definition.text.empty() ? m_definition.dimensions : Size(), Vec2());
     return m_definition.text.empty();
 }
 

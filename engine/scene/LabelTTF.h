@@ -10,7 +10,8 @@ namespace eng {
 
 // A TrueType text label: a sprite showing the rendered text (white glyphs tinted by the
 // label's colour and opacity) from a shared text page, so labels drawn one after another
-// batch. The text is rendered again only when the text, font, size, box or alignment
+// batch. A label in a box keeps only its words' pixels on the page (its size stays the
+// box's). The text is rendered again only when the text, font, size, box or alignment
 // changes.
 class LabelTTF : public Sprite {
 public:

@@ -26,7 +26,8 @@ bool LayerColor::init() { return initWithColor({0, 0, 0, 0}, 0.f, 0.f); }
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
     if (!Layer::init()) return false;
     if (isOneColour() && !m_white.texture) TextPages::shared().placeWhite(m_white);
-    const char* program = m_white.texture ? GLProgramCache::kPositionTextureColor : GLProgramCache::kPositionColor;
+    const char* program =
+        m_white.texture ? GLProgramCache::kPositionTextureColor : GLProgramCache::kPositionColor;
     assignRetained(m_program, GLProgramCache::getInstance()->getProgram(program));
     if (width > 0.f && height > 0.f) setContentSize({width, height});
     Node::setColor({color.r, color.g, color.b});

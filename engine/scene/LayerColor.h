@@ -46,7 +46,7 @@ protected:
 
 private:
     GLProgram* m_program = nullptr;  // retained
-    TextPages::Place m_white;         // empty when drawn untextured
+    TextPages::Place m_white;        // empty when drawn untextured
     BlendFunc m_blend = BlendFunc::ALPHA_PREMULTIPLIED;
 };
 

@@ -130,6 +130,12 @@ void Sprite::applyDefaultBlend() {
 
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
 
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize,
+                            const Vec2& offsetFromCenter) {
+    m_unflippedOffsetFromCenter = offsetFromCenter;
+    setTextureRect(rect, rotated, untrimmedSize);
+}
+
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     m_rectRotated = rotated;
     m_rect = clampedToTexture(rect, rotated);
@@ -172,9 +178,8 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
         ENG_LOGE(kTag, "no sprite frame to show (null)");
         return;
     }
-    m_unflippedOffsetFromCenter = frame->getOffset();
     if (frame->getTexture() != m_texture) setTexture(frame->getTexture());
-    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize(), frame->getOffset());
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {

@@ -49,6 +49,10 @@ public:
     // the texture repeats in that direction: set repeat before a larger rectangle.
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    // A trimmed rectangle, its middle `offsetFromCenter` (points, y up) from the middle of the
+    // untrimmed content, as a trimmed sheet frame shows.
+    void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize,
+                        const Vec2& offsetFromCenter);
     const Rect& getTextureRect() const { return m_rect; }
     bool isTextureRectRotated() const { return m_rectRotated; }
     // Offset of the drawn rectangle inside the untrimmed content (trimmed sheet frames).

@@ -33,8 +33,8 @@ public:
         if (fromWhite) {
             eng::TextPages::shared().placeWhite(node->m_white);
             program = eng::GLProgramCache::kPositionTextureColor;
-            u = node->m_white.rect.getMidX() / eng::TextPages::kPageSide;
-            v = node->m_white.rect.getMidY() / eng::TextPages::kPageSide;
+            u = node->m_white.rect.getMidX() / static_cast<float>(node->m_white.texture->getPixelsWide());
+            v = node->m_white.rect.getMidY() / static_cast<float>(node->m_white.texture->getPixelsHigh());
         }
         node->m_program = eng::GLProgramCache::getInstance()->getProgram(program);
         // Corners bottom-left, bottom-right, top-left, top-right.
@@ -147,10 +147,12 @@ TEST_F(LayerColorTest, TheWhiteBlockGivesTheColourProgramsPixels) {
     for (const Case& c : cases) {
         for (const eng::Rect& box : boxes) {
             for (bool inTarget : {false, true}) {
-                SCOPED_TRACE(std::string(c.name) + (box.origin.x == 100.f ? ", whole pixels" : ", partial pixels") +
+                SCOPED_TRACE(std::string(c.name) +
+                             (box.origin.x == 100.f ? ", whole pixels" : ", partial pixels") +
                              (inTarget ? ", in a render target" : ", on the screen"));
                 const eng::Color4B corners[4] = {c.colour, c.colour, c.colour, c.colour};
-                const std::vector<uint8_t> white = drawnBytes({QuadNode::create(box, corners, c.blend, true)}, inTarget);
+                const std::vector<uint8_t> white =
+                    drawnBytes({QuadNode::create(box, corners, c.blend, true)}, inTarget);
                 const std::vector<uint8_t> untextured =
                     drawnBytes({QuadNode::create(box, corners, c.blend, false)}, inTarget);
                 EXPECT_EQ(largestDifference(white, untextured), 0);
@@ -167,7 +169,7 @@ TEST_F(LayerColorTest, ADialogsColourLayersAndLabelsDrawInOneCall) {
     panel->setPosition(212, 234);
     dim->addChild(panel);
     for (const auto& [text, y] : {std::pair{"Success!", 250.f}, std::pair{"Saved to the album.", 170.f}}) {
-        eng::LabelTTF* line = eng::LabelTTF::create(text, "Arial", 30, {240, 0}, eng::TextHAlignment::Center);
+        eng::LabelTTF* line = eng::LabelTTF::create(text, "Arial", 30, {540, 0}, eng::TextHAlignment::Center);
         line->setColor({70, 50, 40});
         line->setPosition(300, y);
         panel->addChild(line);

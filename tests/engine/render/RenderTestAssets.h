@@ -58,7 +58,8 @@ protected:
 // The largest difference of any channel between two drawings of the same size.
 inline int largestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     int largest = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
     return a.size() == b.size() ? largest : 255;
 }
 

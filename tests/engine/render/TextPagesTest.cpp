@@ -41,24 +41,35 @@ struct Placement {
     eng::Vec2 position;
     float scale;
     float rotation;
+    bool mirrored;
     int tolerance;
 };
 
 // Labels of one font, two of them cut off by their boxes (top and bottom, left and right) so
-// their edge pixels are not empty, against sprites showing textures made from the same text.
+// their edge pixels are not empty, and a dialog's title and message in boxes much wider than
+// their words (clear margins left out on the page), against sprites showing textures made
+// from the same text.
 TEST_F(TextPagesTest, LabelsOfOneFontDrawInOneCallAndLookAsFromTexturesOfTheirOwn) {
     const eng::TextDefinition texts[] = {
         {"Gold 1234", "Arial", 30.f, {}, eng::TextHAlignment::Left, eng::TextVAlignment::Top},
         {"Yumbly", "Arial", 40.f, {150.f, 14.f}, eng::TextHAlignment::Center, eng::TextVAlignment::Center},
         {"W", "Arial", 40.f, {20.f, 30.f}, eng::TextHAlignment::Center, eng::TextVAlignment::Center},
+        {"Success!", "Arial", 34.f, {540.f, 0.f}, eng::TextHAlignment::Center, eng::TextVAlignment::Top},
+        {"The picture that created has been added into your Photos Album!",
+         "Arial",
+         26.f,
+         {540.f, 0.f},
+         eng::TextHAlignment::Center,
+         eng::TextVAlignment::Top},
     };
-    constexpr int kTexts = 3;
+    constexpr int kTexts = 5;
     const Placement placements[] = {
-        {"on whole pixels", {300.f, 300.f}, 1.f, 0.f, 0},
-        {"scaled down between pixels", {300.3f, 299.6f}, 0.75f, 0.f, 0},
-        {"enlarged between pixels", {301.5f, 302.25f}, 2.3f, 0.f, 0},
-        {"turned a quarter", {301.f, 302.f}, 1.f, 90.f, 0},
-        {"enlarged and turned", {301.5f, 302.25f}, 2.3f, 27.f, 1},
+        {"on whole pixels", {300.f, 220.f}, 1.f, 0.f, false, 0},
+        {"mirrored", {300.f, 220.f}, 1.f, 0.f, true, 0},
+        {"scaled down between pixels", {300.3f, 219.6f}, 0.75f, 0.f, false, 0},
+        {"enlarged between pixels", {301.5f, 222.25f}, 2.3f, 0.f, false, 0},
+        {"turned a quarter", {301.f, 222.f}, 1.f, 90.f, false, 0},
+        {"enlarged and turned", {301.5f, 222.25f}, 2.3f, 27.f, false, 1},
     };
     for (const Placement& p : placements) {
         SCOPED_TRACE(p.name);
@@ -66,6 +77,7 @@ TEST_F(TextPagesTest, LabelsOfOneFontDrawInOneCallAndLookAsFromTexturesOfTheirOw
             sprite->setPosition(p.position + eng::Vec2(0.f, 110.f * static_cast<float>(i)));
             sprite->setScale(p.scale);
             sprite->setRotation(p.rotation);
+            sprite->setFlipX(p.mirrored);
             sprite->setColor({255, 200, 40});
             sprite->setOpacity(210);
             scene()->addChild(sprite);
@@ -107,9 +119,16 @@ TEST_F(TextPagesTest, PagesFillUpAreAddedAndGoAwayWithTheirLastLabel) {
     };
     add("first");
     EXPECT_EQ(pages().getPageCount(), pagesBefore + 1);
-    EXPECT_EQ(eng::Texture2D::getTotalBytes(), bytesBefore + size_t(TextPages::kPageSide) * TextPages::kPageSide * 4);
-    EXPECT_EQ(labels[0]->getTexture()->getPixelsWide(), TextPages::kPageSide);
-    EXPECT_EQ(labels[0]->getContentSize(), labels[0]->getTextureRect().size) << "the label's size is its text's";
+    EXPECT_EQ(eng::Texture2D::getTotalBytes(),
+              bytesBefore + size_t(TextPages::kPageWidth) * TextPages::kPageHeight * 4);
+    EXPECT_EQ(labels[0]->getTexture()->getPixelsWide(), TextPages::kPageWidth);
+    eng::Image* first = eng::TextRasterizer::render({"first", "Arial", 40, {}, eng::TextHAlignment::Left});
+    EXPECT_EQ(labels[0]->getContentSize(), eng::Size(first->getWidth(), first->getHeight()))
+        << "the label's size is its whole text's";
+    // Nothing to show but spaces in a box: the label keeps the box's size and takes one pixel of room.
+    eng::LabelTTF* blank = add("   ", {100.f, 40.f});
+    EXPECT_EQ(blank->getTextureRect().size, eng::Size(1, 1));
+    EXPECT_EQ(blank->getContentSize(), eng::Size(100, 40));
 
     // A counter counting on stays in its room while its digits fit there, and gives the room
     // back when it outgrows it.
@@ -120,7 +139,7 @@ TEST_F(TextPagesTest, PagesFillUpAreAddedAndGoAwayWithTheirLastLabel) {
     for (int i = 1; i <= 2000; ++i) counter->setString(std::to_string(i));
     EXPECT_EQ(pages().getPageCount(), pagesBefore + 1);
 
-    // About ten strings of 125 x 46 pixels fill a page; the next goes on a second one.
+    // Strings of about 125 x 30 pixels fill a page; the next goes on a second one.
     eng::Texture2D* firstPage = labels[0]->getTexture();
     while (labels.back()->getTexture() == firstPage) {
         ASSERT_LT(labels.size(), 200u) << "the page never filled up";
@@ -128,10 +147,11 @@ TEST_F(TextPagesTest, PagesFillUpAreAddedAndGoAwayWithTheirLastLabel) {
     }
     EXPECT_EQ(pages().getPageCount(), pagesBefore + 2);
 
-    // Wider than a page: a texture of its own.
-    eng::LabelTTF* wide = add("wide", {TextPages::kPageSide + 10.f, 50.f});
-    EXPECT_EQ(wide->getTexture()->getPixelsWide(), TextPages::kPageSide + 10);
-    EXPECT_EQ(wide->getTextureRect(), eng::Rect(0, 0, TextPages::kPageSide + 10.f, 50.f));
+    // Words wider than a page: a texture of its own, whole.
+    eng::LabelTTF* wide = add(std::string(40, 'W'));
+    ASSERT_GT(wide->getContentSize().width, float(TextPages::kPageWidth));
+    EXPECT_EQ(wide->getTexture()->getPixelsWide(), int(wide->getContentSize().width));
+    EXPECT_EQ(wide->getTextureRect(), eng::Rect({}, wide->getContentSize()));
     EXPECT_EQ(pages().getPageCount(), pagesBefore + 2);
 
     for (eng::LabelTTF* label : labels) label->release();
