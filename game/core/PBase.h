@@ -361,5 +361,5 @@ private:
     std::vector<eng::Ref*> m_preloaded;  // one reference each, kept until the station goes
     bool m_stationPaused = false;
     eng::FrozenFrame m_stillStation;  // what lies under the pause layer, while the station is paused
-    size_t m_stillChildCount = 0;     // children when it was copied
+    size_t m_stillChildCount = 0;     // children under the pause layer when it was copied
 };

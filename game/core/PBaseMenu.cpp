@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 
 #include "app/MarketingHooks.h"
@@ -242,13 +243,19 @@ void PBase::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToW
         return;
     }
     const eng::AffineTransform toWorld = nodeToParentTransform().concat(parentToWorld);
-    // A child added meanwhile (the daily bonus after the preview) shows under the pause layer too.
-    if (m_stillStation.fits(renderer) && getChildren().size() == m_stillChildCount) {
+    // A child added under the pause layer meanwhile (the daily bonus after the preview) shows too;
+    // the gate and dialogs over it do not need a new copy.
+    const auto& children = getChildren();
+    const size_t childrenUnder =
+        static_cast<size_t>(std::count_if(children.begin(), children.end(), [](const eng::Node* child) {
+            return child->getZOrder() < kPauseLayerZOrder;
+        }));
+    if (m_stillStation.fits(renderer) && childrenUnder == m_stillChildCount) {
         m_stillStation.draw(renderer);
     } else {
         visitBelow(renderer, toWorld, kPauseLayerZOrder);
         m_stillStation.capture(renderer);
-        m_stillChildCount = getChildren().size();
+        m_stillChildCount = childrenUnder;
     }
     visitFrom(renderer, toWorld, kPauseLayerZOrder);
 }

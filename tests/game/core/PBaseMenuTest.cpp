@@ -185,7 +185,19 @@ TEST_F(PBaseMenuTest, PausedTheStationIsDrawnFromOneCopyOfItself) {
     EXPECT_TRUE(samePixels(firstPaused, copied));
     firstPaused->release();
     EXPECT_LE(drawCalls() + 10, liveCalls);
+    const unsigned copiedCalls = drawCalls();
     const eng::Color4B pausedAt100 = copied->getPixel(100, kHeight - 1 - 300);
+    const eng::Color4B pausedAt700 = copied->getPixel(700, kHeight - 1 - 200);
+    // A dialog over the pause layer keeps the copy; a child under it makes a new one that shows it.
+    station->addChild(eng::Sprite::create(files[0]), PBase::kPauseLayerZOrder + 500);
+    stepFrames(1);
+    EXPECT_LE(drawCalls(), copiedCalls + 1);
+    eng::Sprite* underPause = eng::Sprite::create(files[0]);
+    underPause->setPosition(700.f, 200.f);
+    station->addChild(underPause, 500);
+    stepFrames(2);
+    EXPECT_NE(readScreen()->getPixel(700, kHeight - 1 - 200), pausedAt700);
+    EXPECT_LE(drawCalls(), copiedCalls + 1);
 
     eng::FramePresenter::uninstall();
     tapOn(item(PBase::kMenuTag));
