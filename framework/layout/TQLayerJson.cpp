@@ -115,8 +115,10 @@ void TQLayerJson::loadSpriteSheets(const zv::Json* document, const std::string& 
             ENG_LOGW(kTag, "a sprite sheet entry is not a file name (%s)", path.c_str());
             continue;
         }
+        // "../x.sheet.plist" (an order drawn from its station's sheet) names the sheet the station read.
+        const std::string sheetFile = TQLayoutPaths::inFolder(folder, sheet->stringValue);
         const bool read =
-            frames->addSpriteFramesWithFile(folder + sheet->stringValue, folder + picture->stringValue);
+            frames->addSpriteFramesWithFile(sheetFile, TQLayoutPaths::inFolder(folder, picture->stringValue));
         allRead = allRead && read;
     }
     m_usesSpriteSheets = allRead;

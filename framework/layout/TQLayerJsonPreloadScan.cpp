@@ -106,7 +106,8 @@ void TQLayerJsonPreload::parseJson(const std::string& jsonFile, PreloadJsonResou
     if (usesSheets) {
         const std::string folder = TQLayoutPaths::folderOf(jsonFile);
         for (const zv::Json* picture = pictures->firstChild; picture; picture = picture->next) {
-            if (picture->stringValue) addImage(resources, folder + picture->stringValue);
+            if (!picture->stringValue) continue;
+            addImage(resources, TQLayoutPaths::inFolder(folder, picture->stringValue));
         }
     }
     parseJsonNode(zv::Json_getItem(document, "widgetTree"), usesSheets, resources);

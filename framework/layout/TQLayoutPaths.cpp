@@ -44,3 +44,7 @@ std::string TQLayoutPaths::folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+std::string TQLayoutPaths::inFolder(const std::string& folder, const std::string& name) {
+    return std::filesystem::path(folder + name).lexically_normal().generic_string();
+}

@@ -15,4 +15,7 @@ public:
     static std::string resolve(const char* path);
     // The path up to and including its last '/' ("" without one): where a document's own files are.
     static std::string folderOf(const std::string& path);
+    // `name` in `folder`, with "." and ".." taken out: "food/a/" + "../b.plist" is "food/b.plist", the
+    // key another document naming that file by its own way reads it under.
+    static std::string inFolder(const std::string& folder, const std::string& name);
 };

@@ -37,6 +37,21 @@ TEST_F(TQLayoutPathsTest, FollowsTheSearchPathsInOrder) {
     EXPECT_EQ(TQLayoutPaths::resolve(nullptr), "");
 }
 
+// A document's own files by one name however a document names them, so a sheet two documents name
+// is read (and its picture loaded) once.
+TEST_F(TQLayoutPathsTest, ADocumentsFileHasOneNameInItsFolder) {
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* path;
+    };
+    for (const Case& c : {Case{"food/", "x.sheet.plist", "food/x.sheet.plist"},
+                          Case{"food/friedDrumstick/", "../x.sheet.plist", "food/x.sheet.plist"},
+                          Case{"food/a/", "./b/../x.png", "food/a/x.png"}, Case{"", "x.png", "x.png"}}) {
+        EXPECT_EQ(TQLayoutPaths::inFolder(c.folder, c.name), c.path) << c.folder << c.name;
+    }
+}
+
 TEST_F(TQLayoutPathsTest, TheReaderFindsResourceNames) {
     size_t length = 0;
     char* text = zv::_Util_readFile("both.json", &length);

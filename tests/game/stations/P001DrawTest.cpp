@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/FramePresenter.h"
 #include "engine/scene/Sprite.h"
+#include "framework/layout/TQLayerJson.h"
+#include "framework/node/TQSprite.h"
 #include "game/core/Model.h"
+#include "game/stations/P001Order.h"
 #include "tests/game/stations/support/P001Fixture.h"
 
 namespace {
@@ -64,7 +68,7 @@ TEST_F(P001DrawTest, NoWhollyOffScreenSpriteReachesGL) {
 }
 
 // A customer's skeleton, outfit, layout and heart frames share one page; its order bubble draws from
-// the order's sheet, and the count label in it has a texture of its own. The heart meter, drawn
+// the station's sheet, and the count label in it has a texture of its own. The heart meter, drawn
 // after the label, comes back to the page: four calls.
 TEST_F(P001DrawTest, ACustomerWithItsOrderCostsAFewDrawCalls) {
     ASSERT_TRUE(waitForTwoCustomers());
@@ -76,6 +80,18 @@ TEST_F(P001DrawTest, ACustomerWithItsOrderCostsAFewDrawCalls) {
     EXPECT_GE(customer, 1u);
     EXPECT_LE(customer, 4u);
     EXPECT_LE(both, 20u) << "the station with two customers";
+}
+
+// The order bubble draws from the station's sheet, which the station has read already: a bubble
+// loads no picture, and it joins the station's batches instead of bringing a page of its own.
+TEST_F(P001DrawTest, AnOrderBubbleDrawsFromTheStationsSheet) {
+    const size_t textures = eng::TextureCache::getInstance()->getTextureCount();
+    TQLayerJson* order = station->onPopupNewFood();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(eng::TextureCache::getInstance()->getTextureCount(), textures);
+    TQSprite* sauce = order->getSubSpriteByKey(P001Order::kSauceSprite);
+    ASSERT_NE(sauce, nullptr);
+    EXPECT_EQ(sauce->getTexture(), station->getDish()->getTexture());
 }
 
 }  // namespace

@@ -56,6 +56,22 @@ DOCUMENT_EXTRAS = {
                                  "food/friedDrumstick/sauce/sauce00?.png"],
     "food/friedDrumstick/FriedDrumstick_db.json": ["food/friedDrumstick/sauceBottle00?.png"],
 }
+# Order documents drawn from their station's sheet, so a customer's bubble batches with the station's
+# pictures and with the other customers' bubbles: order -> station. An order whose pictures do not
+# all fit on the station's page keeps a sheet of its own. (The barbecue's keeps its own: on the
+# station's larger page its bubble sampled up to 2 off in a few pixels.)
+ORDER_SHEETS = {
+    "food/friedDrumstick/FriedDrumstick_db.json": "food/FriedDrumstick.json",
+    "food/hotdog/hotdog_db.json": "food/Hotdog.json",
+    "food/frenchFries/frenchFries_db.json": "food/FrenchFries.json",
+    "food/cottonCandy_db.json": "food/CottonCandy.json",
+    "food/hamburg_db.json": "food/Hamburg.json",
+    "food/iceCream_db_01.json": "food/IceCream.json",
+    "food/iceCream_db_02.json": "food/IceCream.json",
+    "food/iceCream_db_03.json": "food/IceCream.json",
+    "food/juice_db.json": "food/Juice.json",
+    "food/popper_db_03.json": "food/Popper.json",
+}
 EXTRUDE = 1  # pixels on each side; atlas.PAD leaves two between pictures
 
 
@@ -149,32 +165,65 @@ def _write_sheet(outputs, base, packed):
     outputs["Resources/" + base + ".plist"] = _sheet_plist(names, surfaces, page, places, picture_name)
 
 
+def _document(outputs, rel):
+    try:
+        doc = json.loads(outputs[rel])
+    except ValueError:
+        return None
+    if not isinstance(doc, dict) or "widgetTree" not in doc or doc.get("textures"):
+        return None
+    return doc
+
+
+def _document_pictures(outputs, rel, claimed):
+    """(the pictures a document names, those with its swapped looks and extras) or None."""
+    doc = _document(outputs, rel)
+    if doc is None:
+        return None
+    found = set()
+    _pictures(doc["widgetTree"], found)
+    extras = _extras(rel, outputs)
+    return found, found | _variants(found, outputs, claimed - extras) | extras
+
+
+def _name_sheet(outputs, rel, base):
+    """The document at rel draws from the sheet base ("Resources/..." without ".plist"), named from
+    the document's folder."""
+    doc = _document(outputs, rel)
+    name = os.path.relpath(base, os.path.dirname(rel))
+    doc["textures"] = [name + ".plist"]
+    doc["texturesPng"] = [name + ".png"]
+    outputs[rel] = (json.dumps(doc, indent=1, ensure_ascii=False) + "\n").encode("utf-8")
+
+
 def add_sheets(outputs, repo):
     """outputs: {repo-relative path: bytes}, changed in place: sheets added, documents naming them."""
     claimed = _matching(outputs, [p for patterns in DOCUMENT_EXTRAS.values() for p in patterns])
-    for rel in sorted(p for p in outputs if p.endswith(".json")):
-        try:
-            doc = json.loads(outputs[rel])
-        except ValueError:
+    orders = {"Resources/" + order: "Resources/" + station for order, station in ORDER_SHEETS.items()}
+    held = {}  # station document -> the pictures its sheet holds
+    documents = sorted(p for p in outputs if p.endswith(".json"))
+    for rel in [p for p in documents if p not in orders] + [p for p in documents if p in orders]:
+        pictures = _document_pictures(outputs, rel, claimed)
+        if not pictures:
             continue
-        if not isinstance(doc, dict) or "widgetTree" not in doc or doc.get("textures"):
+        found, wanted = pictures
+        station = orders.get(rel)
+        if station in held and wanted <= held[station]:
+            _name_sheet(outputs, rel, station[: -len(".json")] + ".sheet")
             continue
-        found = set()
-        _pictures(doc["widgetTree"], found)
         plain = _pack(outputs, repo, sorted(found))
         if not plain:
             continue
-        # With the swapped looks and the screen's extras, unless they would need a larger page than
-        # 2048 a side.
-        extras = _extras(rel, outputs)
-        variants = _variants(found, outputs, claimed - extras)
-        extended = _pack(outputs, repo, sorted(found | variants | extras))
+        # With the swapped looks, the screen's extras and its orders' pictures, unless they would need a
+        # larger page than 2048 a side.
+        for order in (o for o, s in orders.items() if s == rel and o in outputs):
+            wanted |= (_document_pictures(outputs, order, claimed) or (set(), set()))[1]
+        extended = _pack(outputs, repo, sorted(wanted))
         fits = extended and max(extended[2]) <= max(2048, max(plain[2]))
         base = rel[len("Resources/"): -len(".json")] + ".sheet"
         _write_sheet(outputs, base, extended if fits else plain)
-        doc["textures"] = [os.path.basename(base) + ".plist"]
-        doc["texturesPng"] = [os.path.basename(base) + ".png"]
-        outputs[rel] = (json.dumps(doc, indent=1, ensure_ascii=False) + "\n").encode("utf-8")
+        held[rel] = set((extended if fits else plain)[0])
+        _name_sheet(outputs, rel, "Resources/" + base)
     for base, names in sorted(CODE_SHEETS.items()):
         found = set(names)
         packed = _pack(outputs, repo, sorted(found | _variants(found, outputs)))
