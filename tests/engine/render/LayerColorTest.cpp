@@ -18,11 +18,11 @@ namespace {
 
 using namespace yumbly::test;
 
-// One quad with its own corner colours, drawn from the text pages' white block or, as colour
-// layers were drawn before, untextured with the colour program.
+// A quad of one colour, drawn from the text pages' white block or, as colour layers were drawn
+// before, untextured with the colour program.
 class QuadNode : public eng::Node {
 public:
-    static QuadNode* create(const eng::Rect& box, const eng::Color4B (&corners)[4], eng::BlendFunc blend,
+    static QuadNode* create(const eng::Rect& box, const eng::Color4B& colour, eng::BlendFunc blend,
                             bool fromWhite) {
         auto* node = new QuadNode();
         node->init();
@@ -37,11 +37,10 @@ public:
             v = node->m_white.rect.getMidY() / static_cast<float>(node->m_white.texture->getPixelsHigh());
         }
         node->m_program = eng::GLProgramCache::getInstance()->getProgram(program);
-        // Corners bottom-left, bottom-right, top-left, top-right.
-        node->m_quad.bl = {box.getMinX(), box.getMinY(), 0.f, corners[0], u, v};
-        node->m_quad.br = {box.getMaxX(), box.getMinY(), 0.f, corners[1], u, v};
-        node->m_quad.tl = {box.getMinX(), box.getMaxY(), 0.f, corners[2], u, v};
-        node->m_quad.tr = {box.getMaxX(), box.getMaxY(), 0.f, corners[3], u, v};
+        node->m_quad.bl = {box.getMinX(), box.getMinY(), 0.f, colour, u, v};
+        node->m_quad.br = {box.getMaxX(), box.getMinY(), 0.f, colour, u, v};
+        node->m_quad.tl = {box.getMinX(), box.getMaxY(), 0.f, colour, u, v};
+        node->m_quad.tr = {box.getMaxX(), box.getMaxY(), 0.f, colour, u, v};
         return node;
     }
     void draw(eng::Renderer& renderer, const eng::AffineTransform&) override {
@@ -68,20 +67,20 @@ protected:
         return sprite;
     }
 
-    // What the nodes look like over the backdrop, on the screen or in a render target.
-    std::vector<uint8_t> drawnBytes(const std::vector<eng::Node*>& nodes, bool inTarget) {
+    // What the node looks like over the backdrop, on the screen or in a render target.
+    std::vector<uint8_t> drawnBytes(eng::Node* node, bool inTarget) {
         eng::Image* image = nullptr;
         if (inTarget) {
             eng::RenderTexture* target = eng::RenderTexture::create(kWidth, kHeight);
             target->beginWithClear({0.1f, 0.2f, 0.3f, 0.4f});
             target->renderNode(backdrop());
-            for (eng::Node* node : nodes) target->renderNode(node);
+            target->renderNode(node);
             target->end();
             image = target->createImage();
         } else {
             scene()->removeAllChildren();
             scene()->addChild(backdrop());
-            for (eng::Node* node : nodes) scene()->addChild(node);
+            scene()->addChild(node);
             stepFrame();
             image = readScreen();
             scene()->removeAllChildren();
@@ -150,11 +149,10 @@ TEST_F(LayerColorTest, TheWhiteBlockGivesTheColourProgramsPixels) {
                 SCOPED_TRACE(std::string(c.name) +
                              (box.origin.x == 100.f ? ", whole pixels" : ", partial pixels") +
                              (inTarget ? ", in a render target" : ", on the screen"));
-                const eng::Color4B corners[4] = {c.colour, c.colour, c.colour, c.colour};
                 const std::vector<uint8_t> white =
-                    drawnBytes({QuadNode::create(box, corners, c.blend, true)}, inTarget);
+                    drawnBytes(QuadNode::create(box, c.colour, c.blend, true), inTarget);
                 const std::vector<uint8_t> untextured =
-                    drawnBytes({QuadNode::create(box, corners, c.blend, false)}, inTarget);
+                    drawnBytes(QuadNode::create(box, c.colour, c.blend, false), inTarget);
                 EXPECT_EQ(largestDifference(white, untextured), 0);
             }
         }
