@@ -188,4 +188,24 @@ TEST_F(LayerColorTest, ADialogsColourLayersAndLabelsDrawInOneCall) {
     EXPECT_EQ(describe(screenPixel(screen, 430, 290)), describe({110, 180, 90, 255}));
 }
 
+// The last colour layer going while its quad waits in a batch takes the white block's page with
+// it: the batch is drawn first, so the layer still shows.
+TEST_F(LayerColorTest, ThePageOfALayerFreedWhileItsQuadWaitsIsDrawnFromFirst) {
+    const int pagesBefore = eng::TextPages::shared().getPageCount();
+    eng::LayerColor* layer = eng::LayerColor::create(kRed, 100, 100);
+    layer->retain();
+    eng::AutoreleasePool::current().clear();
+    ASSERT_EQ(eng::TextPages::shared().getPageCount(), pagesBefore + 1) << "a page of its own";
+    eng::Renderer* r = eng::Renderer::getInstance();
+    r->beginFrame(context()->getFramebuffer(), eng::Rect(0, 0, kWidth, kHeight), eng::Size(kWidth, kHeight));
+    r->clear({0.f, 0.f, 0.f, 1.f});
+    layer->visit(*r, eng::AffineTransform::identity());
+    EXPECT_EQ(r->getFrameStats().drawCalls, 0u);
+    layer->release();
+    EXPECT_EQ(eng::TextPages::shared().getPageCount(), pagesBefore);
+    EXPECT_EQ(r->getFrameStats().drawCalls, 1u);
+    r->endFrame();
+    EXPECT_EQ(describe(screenPixel(readScreen(), 50, 50)), describe(kRed));
+}
+
 }  // namespace
