@@ -155,13 +155,17 @@ bool SpriteFrameCache::readSheet(const std::string& plist, const PlistValue& roo
                         plist.c_str(), format);
         return false;
     }
+    const std::string fullPath = resource_files::fullPathFor(plist);
     for (const auto& [name, entry] : frames.entries()) {
         if (!entry.isDictionary()) continue;
         FrameGeometry g = geometryOf(entry, format);
         addSpriteFrame(SpriteFrame::createWithTexture(texture, g.rect, g.rotated, g.offset, g.originalSize), name);
         for (const PlistValue& alias : entry["aliases"].items()) m_aliases[alias.asString()] = name;
+        std::string& sheet = m_sheetOf[name];
+        if (!sheet.empty() && sheet != fullPath) m_loadedSheets.erase(sheet);
+        sheet = fullPath;
     }
-    m_loadedSheets.insert(resource_files::fullPathFor(plist));
+    m_loadedSheets.insert(fullPath);
     return true;
 }
 
@@ -191,6 +195,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     if (found == m_frames.end()) return;
     found->second->release();
     m_frames.erase(found);
+    m_sheetOf.erase(name);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
@@ -203,6 +208,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (auto it = m_frames.begin(); it != m_frames.end();) {
         if (it->second->getReferenceCount() == 1) {
             it->second->release();
+            m_sheetOf.erase(it->first);
             it = m_frames.erase(it);
         } else {
             ++it;
@@ -217,6 +223,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     m_frames.clear();
     m_aliases.clear();
     m_loadedSheets.clear();
+    m_sheetOf.clear();
 }
 
 }  // namespace eng

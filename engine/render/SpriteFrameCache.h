@@ -19,7 +19,8 @@ public:
 
     // The texture is the sheet's metadata textureFileName beside the plist, else the
     // plist's name with ".png". False (one log line naming the file) when the plist or
-    // its picture is missing or malformed. A sheet already read is not read again.
+    // its picture is missing or malformed. A sheet already read is not read again, unless a
+    // sheet read since took one of its frame names: the screen asking for it draws from it.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
@@ -49,6 +50,7 @@ private:
     std::unordered_map<std::string, SpriteFrame*> m_frames;  // retained
     std::unordered_map<std::string, std::string> m_aliases;  // alias -> frame name
     std::unordered_set<std::string> m_loadedSheets;          // full paths
+    std::unordered_map<std::string, std::string> m_sheetOf;  // frame name -> full path of the sheet it is from
     std::unordered_set<std::string> m_reportedNames;
 };
 

@@ -177,4 +177,27 @@ TEST_F(SpriteFrameCacheTest, RemoveUnusedKeepsFramesInUse) {
     a->release();
 }
 
+// Two screens' sheets may both hold a picture (the landscape's trees are on the home sheet too):
+// a screen asking for its sheet again draws that picture from its own sheet, in its own batch.
+TEST_F(SpriteFrameCacheTest, ASheetAskedForAgainTakesBackANameAnotherSheetTook) {
+    writeQuadrantPng(files, "one.png", 32, 32);
+    writeQuadrantPng(files, "two.png", 32, 32);
+    const std::string tree = "<key>tree</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>";
+    files.write("one.plist", sheet(1, tree, "one.png"));
+    files.write("two.plist",
+                sheet(1, tree + "<key>bench</key><dict><key>frame</key><string>{{8,0},{8,8}}</string></dict>",
+                      "two.png"));
+    const auto treeTexture = [&] { return cache()->spriteFrameByName("tree")->getTexture(); };
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile(files / "one.plist"));
+    eng::Texture2D* one = treeTexture();
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile(files / "two.plist"));
+    eng::Texture2D* two = treeTexture();
+    EXPECT_NE(one, two);
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile(files / "one.plist"));
+    EXPECT_EQ(treeTexture(), one);
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile(files / "two.plist"));
+    EXPECT_EQ(treeTexture(), two);
+    EXPECT_EQ(cache()->spriteFrameByName("bench")->getTexture(), two);
+}
+
 }  // namespace
