@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/InitOrDrop.h"
 #include "engine/input/Touch.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "framework/draw/TQSpriteTile.h"
 #include "framework/node/TQSprite.h"
 
@@ -37,11 +38,25 @@ bool LearnTouchAreaLayer::init() {
     TQSprite* frame = TQSprite::create();
     frame->loadSpriteTexture(kFramePicture, false);  // a missing picture shows the placeholder
     addPart(frame, {0.5f, 0.5f}, {1363.f, 768.f});
-    addPart(TQSpriteTile::create(kVeilPicture, {0.f, 0.f, 5888.f, 2816.f}), {0.5f, 0.f}, {1363.f, 896.f});
-    addPart(TQSpriteTile::create(kVeilPicture, {0.f, 0.f, 5888.f, 2816.f}), {0.5f, 1.f}, {1363.f, 640.f});
-    addPart(TQSpriteTile::create(kVeilPicture, {0.f, 0.f, 2816.f, 256.f}), {1.f, 0.5f}, {1235.f, 768.f});
-    addPart(TQSpriteTile::create(kVeilPicture, {0.f, 0.f, 2816.f, 256.f}), {0.f, 0.5f}, {1491.f, 768.f});
+    addPart(veilPart({5888.f, 2816.f}), {0.5f, 0.f}, {1363.f, 896.f});
+    addPart(veilPart({5888.f, 2816.f}), {0.5f, 1.f}, {1363.f, 640.f});
+    addPart(veilPart({2816.f, 256.f}), {1.f, 0.5f}, {1235.f, 768.f});
+    addPart(veilPart({2816.f, 256.f}), {0.f, 0.5f}, {1491.f, 768.f});
     return true;
+}
+
+// The veil is one colour: the station sheet's frame of it stretched over the band draws the same
+// pixels as the picture repeated, and batches with the frame beside it. Without the sheet, the file
+// repeats.
+TQSprite* LearnTouchAreaLayer::veilPart(const eng::Size& band) {
+    if (!eng::SpriteFrameCache::getInstance()->hasSpriteFrame(kVeilPicture))
+        return TQSpriteTile::create(kVeilPicture, {0.f, 0.f, band.width, band.height});
+    TQSprite* part = TQSprite::create(kVeilPicture);
+    const eng::Size size = part ? part->getContentSize() : eng::Size();
+    if (size.width <= 0.f || size.height <= 0.f) return part;
+    part->setScaleX(band.width / size.width);
+    part->setScaleY(band.height / size.height);
+    return part;
 }
 
 void LearnTouchAreaLayer::addPart(TQSprite* part, const eng::Vec2& anchor, const eng::Vec2& position) {

@@ -31,4 +31,5 @@ protected:
 
 private:
     void addPart(TQSprite* part, const eng::Vec2& anchor, const eng::Vec2& position);
+    static TQSprite* veilPart(const eng::Size& band);
 };

@@ -56,7 +56,7 @@ const DamagedFile kFiles[] = {
     {"skeleton", "food/model/skeleton.json", "P001"},
     {"atlas", "food/model/skeleton.atlas", "P001"},
     {"atlas page", "food/model/skeleton.png", "P001"},
-    {"picture (the tutorial's veil tile)", "food/ui/mask002.png", "P001"},
+    {"picture", "food/homePage/eye/trainEye001.png", "Welcome"},
     {"sprite sheet", "food/FriedDrumstick.sheet.plist", "P001"},
     {"sheet picture", "food/FriedDrumstick.sheet.png", "P001"},
     {"particles", "particles/start.plist", "P001"},

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
 #include "framework/node/TQSprite.h"
 #include "tests/framework/node/support/EventRecorder.h"
 #include "tests/game/core/support/CoreFixture.h"
+#include "game/core/PBase.h"
 #include "tests/game/core/support/LearnStation.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -107,6 +115,37 @@ TEST_F(LearnTouchAreaLayerTest, TheVeilDarkensAllButTheWindow) {
         EXPECT_LT(veiled.r, 200) << "at " << far.x << ", " << far.y;
     }
     keepScreen("learn-mask");
+}
+
+// The veil's bands are the station sheet's one-colour frame stretched, in the sheet's texture with the
+// window frame; without the sheet they repeat the picture's file. The pixels are the same.
+TEST_F(LearnTouchAreaLayerTest, TheVeilIsTheStationSheetsFrameStretchedElseItsFileRepeated) {
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile(PBase::kStationSheetFile));
+    std::vector<eng::Color4B> veiled;
+    for (const bool sheet : {true, false}) {
+        SCOPED_TRACE(sheet ? "sheet" : "file");
+        if (!sheet) frames->removeSpriteFramesFromFile(PBase::kStationSheetFile);
+        LogCapture log;
+        LearnTouchAreaLayer* mask = place(LearnTouchAreaLayer::create(), {0, 0});
+        ASSERT_NE(mask, nullptr);
+        std::set<eng::Texture2D*> textures;
+        std::set<int> widths;
+        for (eng::Node* part : mask->getChildren()) {
+            eng::Texture2D* texture = static_cast<eng::Sprite*>(part)->getTexture();
+            textures.insert(texture);
+            widths.insert(texture->getPixelsWide());
+        }
+        EXPECT_EQ(textures.size(), sheet ? 1u : 2u);
+        EXPECT_EQ(widths.count(32), sheet ? 0u : 1u) << "the veil's own 32 x 32 file";
+        EXPECT_TRUE(log.getLines().empty());
+        mask->show({500, 400}, 1.f, 1.f);
+        TouchDriver::stepSeconds(0.4f);
+        veiled.push_back(pixelAfterFrame(100, 100));
+        mask->removeFromParent();
+    }
+    EXPECT_EQ(veiled[0], veiled[1]);
+    EXPECT_LT(veiled[0].r, 200);
 }
 
 TEST_F(LearnTouchAreaLayerTest, AShowRightAfterAHideKeepsTheVeilUp) {
