@@ -12,10 +12,10 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/CpuTime.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/LayerGradient.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/SampleDialog.h"
 
 namespace {
 
@@ -29,20 +29,11 @@ eng::LayerColor* colourLayer(const eng::Color4B& colour, float width, float heig
 
 eng::Scene* dialog(bool untextured) {
     eng::Scene* scene = eng::Scene::create();
-    eng::LayerColor* dim = colourLayer({0, 0, 0, 150}, kBenchWidth, kBenchHeight, untextured);
-    eng::LayerColor* panel = colourLayer({252, 246, 232, 255}, 600, 300, untextured);
-    panel->setPosition(212, 234);
-    dim->addChild(panel);
-    for (const auto& [text, y] : {std::pair{"Success!", 250.f}, std::pair{"Saved to the album.", 170.f}}) {
-        eng::LabelTTF* line = eng::LabelTTF::create(text, "Arial", 30, {540, 0}, eng::TextHAlignment::Center);
-        line->setColor({70, 50, 40});
-        line->setPosition(300, y);
-        panel->addChild(line);
-    }
-    eng::LayerColor* button = colourLayer({110, 180, 90, 255}, 180, 64, untextured);
-    button->setPosition(210, 30);
-    panel->addChild(button);
-    scene->addChild(dim);
+    scene->addChild(yumbly::test::sampleDialog(
+        [untextured](const eng::Color4B& colour, float width, float height) {
+            return colourLayer(colour, width, height, untextured);
+        },
+        eng::Size(kBenchWidth, kBenchHeight)));
     return scene;
 }
 

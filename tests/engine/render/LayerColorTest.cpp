@@ -13,6 +13,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderTestAssets.h"
+#include "tests/support/SampleDialog.h"
 
 namespace {
 
@@ -162,19 +163,12 @@ TEST_F(LayerColorTest, TheWhiteBlockGivesTheColourProgramsPixels) {
 // A dialog: a dim, a panel, two lines, a button and its word. Before, each colour layer broke the
 // labels' batch.
 TEST_F(LayerColorTest, ADialogsColourLayersAndLabelsDrawInOneCall) {
-    eng::LayerColor* dim = eng::LayerColor::create({0, 0, 0, 150});
-    eng::LayerColor* panel = eng::LayerColor::create({252, 246, 232, 255}, 600, 300);
-    panel->setPosition(212, 234);
-    dim->addChild(panel);
-    for (const auto& [text, y] : {std::pair{"Success!", 250.f}, std::pair{"Saved to the album.", 170.f}}) {
-        eng::LabelTTF* line = eng::LabelTTF::create(text, "Arial", 30, {540, 0}, eng::TextHAlignment::Center);
-        line->setColor({70, 50, 40});
-        line->setPosition(300, y);
-        panel->addChild(line);
-    }
-    eng::LayerColor* button = eng::LayerColor::create({110, 180, 90, 255}, 180, 64);
-    button->setPosition(210, 30);
-    panel->addChild(button);
+    eng::LayerColor* button = nullptr;
+    eng::LayerColor* dim = sampleDialog(
+        [](const eng::Color4B& colour, float width, float height) {
+            return eng::LayerColor::create(colour, width, height);
+        },
+        eng::Size(kWidth, kHeight), &button);
     eng::LabelTTF* word = eng::LabelTTF::create("OK", "Arial", 28);
     word->setPosition(90, 32);
     button->addChild(word);
