@@ -7,7 +7,6 @@
 #include "engine/base/InitOrDrop.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/layout/TQSpritePList.h"
 #include "framework/node/TQSpriteAni.h"
@@ -58,10 +57,7 @@ bool ZVForParent::init(eng::Ref* owner, SEL_ForParentCallback selector, int valu
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     const bool sheet = frames->addSpriteFramesWithFile(kSheetFile);
     const bool built = buildDialog(priority);
-    if (sheet) {
-        frames->removeSpriteFramesFromFile(kSheetFile);
-        eng::TextureCache::getInstance()->removeTextureForKey(kSheetPicture);
-    }
+    if (sheet) frames->dropSheet(kSheetFile, kSheetPicture);
     return built;
 }
 

@@ -204,6 +204,11 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     m_loadedSheets.erase(resource_files::fullPathFor(plist));
 }
 
+void SpriteFrameCache::dropSheet(const std::string& plist, const std::string& picture) {
+    removeSpriteFramesFromFile(plist);
+    TextureCache::getInstance()->removeTextureForKey(picture);
+}
+
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (auto it = m_frames.begin(); it != m_frames.end();) {
         if (it->second->getReferenceCount() == 1) {

@@ -35,6 +35,9 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     // Removes the frames a sheet defined.
     void removeSpriteFramesFromFile(const std::string& plist);
+    // Removes them and lets the texture cache go of the sheet's picture: the sprites showing it keep
+    // it until they go, and a later read loads the sheet again.
+    void dropSheet(const std::string& plist, const std::string& picture);
     // Drops frames only the cache still holds.
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,9 @@ constexpr const char* kTitleAtlas = "food/homePage/skeleton/UI_Final/skeleton.at
 constexpr float kTitleDrop = -360.f;  // the skeleton's letters stand this far above its origin
 constexpr float kSceneFade = 0.5f;
 constexpr const char* kInfoDialogFile = "infoDialog/dialog.plist";
+// Every picture of the information dialog and the looks its buttons are pressed to, for the scene's life.
+constexpr const char* kInfoSheetFile = "infoDialog/dialog.sheet.plist";
+constexpr const char* kInfoSheetPicture = "infoDialog/dialog.sheet.png";
 constexpr int kInfoDialogZOrder = 1000;
 constexpr float kInfoDialogScale = 1.3f;
 constexpr int64_t kInterstitialInterval = 3000;  // ms
@@ -183,7 +187,13 @@ void Welcome::initToolbar() {
         back->setVisible(false);
 }
 
+Welcome::~Welcome() {
+    if (infoSheetRead) eng::SpriteFrameCache::getInstance()->dropSheet(kInfoSheetFile, kInfoSheetPicture);
+}
+
 void Welcome::initInfoDialog() {
+    // Without the sheet, the pictures' own files (the cache has named the sheet).
+    infoSheetRead = eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kInfoSheetFile);
     TQSpritePList* board = TQSpritePList::create(kInfoDialogFile, false);
     if (!board) return;
     for (const char* name : {"btnClose", "btnLikeUs", "btnContactUs", "btnRateForUs", "btnParents"}) {

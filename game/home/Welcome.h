@@ -130,6 +130,7 @@ public:
 
 protected:
     Welcome() = default;
+    ~Welcome() override;
 
 private:
     void initTitleSkeleton();
@@ -145,6 +146,7 @@ private:
 
     ZVToolbar* toolbar = nullptr;
     ZVModalDialog* infoDialog = nullptr;
+    bool infoSheetRead = false;  // this scene read the dialog's sheet
     TQLayerJson* homeJson = nullptr;
     // ms, TQUtils::millisecond(); before any lock click none can block a carriage (a clock that
     // starts at 0 would otherwise hold the carriages shut for the first 3 s).

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/Common.h"
 #include "app/SceneRegistry.h"
 #include "app/ScreenScale.h"
 #include "app/utils/TQUtils.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FramePresenter.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +30,7 @@
 #include "tests/game/core/support/CoreFixture.h"
 #include "tests/uikit/support/GateDriver.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 #include "uikit/ZVModalDialog.h"
 #include "uikit/ZVToolbar.h"
 
@@ -362,6 +368,46 @@ TEST_F(WelcomeTest, TheInfoDialogOpensSendsFeedbackAndCloses) {
     stepSeconds(0.7f);
     EXPECT_FALSE(dialog->isShowing());
     EXPECT_GE(countEffect("close"), 1u);
+}
+
+// The information dialog and its pressed looks draw from the dialog's sheet while the scene lives;
+// the scene lets the sheet go with itself. A sheet that cannot be read costs one line, and the dialog
+// shows the pictures' own files.
+TEST_F(WelcomeTest, TheInfoDialogDrawsFromItsOwnSheetWhileTheSceneLives) {
+    auto boardOf = [this] { return dynamic_cast<TQSpritePList*>(home->getInfoDialog()->getContent()); };
+    auto texturesOf = [](TQSpritePList* board) {
+        std::set<eng::Texture2D*> textures{board->getTexture()};
+        for (const char* name : {"btnClose", "btnLikeUs", "btnContactUs", "btnRateForUs", "btnParents"})
+            textures.insert(board->getSubSpriteByKey(name)->getTexture());
+        return textures.size();
+    };
+    TempFolder shadow;
+    shadow.write("infoDialog/dialog.sheet.plist", "<plist><dict><key>frames</key>");
+    const std::vector<std::string> paths = eng::FileUtils::getInstance()->getSearchPaths();
+    std::vector<std::string> shadowed{shadow.path()};
+    shadowed.insert(shadowed.end(), paths.begin(), paths.end());
+    eng::FileUtils::getInstance()->setSearchPaths(shadowed);
+    {
+        LogCapture log;
+        comeBack(Glide::kRestMaxX);
+        ASSERT_NE(boardOf(), nullptr);
+        EXPECT_EQ(texturesOf(boardOf()), 6u) << "the files";
+        EXPECT_EQ(log.count("dialog.sheet.plist"), 1u);
+        home->removeFromParent();
+        stepFrames(1);
+    }
+    eng::FileUtils::getInstance()->setSearchPaths(paths);
+    comeBack(Glide::kRestMaxX);
+    TQSpritePList* board = boardOf();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(texturesOf(board), 1u);
+    TQSprite* rate = board->getSubSpriteByKey("btnRateForUs");
+    rate->loadSpriteTexture("infoDialog/rate_selected.png", false);
+    EXPECT_EQ(rate->getTexture(), board->getTexture()) << "a pressed look stays on the sheet";
+    home->removeFromParent();
+    home = nullptr;
+    stepFrames(1);
+    EXPECT_FALSE(eng::SpriteFrameCache::getInstance()->hasSpriteFrame("infoDialog/board.png"));
 }
 
 TEST_F(WelcomeTest, TheCloudStripsTakeTurns) {

@@ -3,7 +3,8 @@
 The board is the root sprite; its buttons are sub-sprites whose indexes are the tags the
 home scene dispatches on: 0 "btnClose", 1 "btnLikeUs", 2 "btnContactUs", 3 "btnRateForUs", and
 Yumbly's own 4 "btnParents" (the parents' corner, behind the parental gate).
-The captions are painted into the board under the buttons."""
+The captions are painted into the board under the buttons. The close button is the dialog's own
+copy of the red close button, so the dialog's sheet holds every picture it draws."""
 
 from families import buttons
 from kit import draw as D
@@ -16,6 +17,7 @@ DIR = "infoDialog/"
 SIZE = (600, 440)
 BUTTON = 112
 PARENTS = 84
+CLOSE = 84  # points, as "button/snapshot/close.png"
 # name, picture, colour, icon, caption, x (y-up positions on the board)
 BUTTONS = [
     ("btnLikeUs", "like", P.PINK, "heart", "Like us", 150),
@@ -35,7 +37,7 @@ def draw_board(ctx, w, h):
 
 def dialog():
     w, h = SIZE
-    subs = [T.sub("btnClose", 0, "button/snapshot/close.png", position=(w - 40, h - 60))]
+    subs = [T.sub("btnClose", 0, DIR + "close.png", position=(w - 40, h - 60))]
     subs += [T.sub(name, i + 1, f"{DIR}{picture}.png", position=(x, BUTTON_Y))
              for i, (name, picture, _, _, _, x) in enumerate(BUTTONS)]
     subs.append(T.sub("btnParents", 4, DIR + "parents.png", position=(40, h - 60)))
@@ -49,4 +51,6 @@ def jobs():
         out.append(png(f"{DIR}{picture}_selected.png", BUTTON, BUTTON, buttons.draw_button, colour, icon, True))
     out.append(png(DIR + "parents.png", PARENTS, PARENTS, buttons.draw_button, P.PURPLE, "gear", False))
     out.append(png(DIR + "parents_selected.png", PARENTS, PARENTS, buttons.draw_button, P.PURPLE, "gear", True))
+    out.append(png(DIR + "close.png", CLOSE, CLOSE, buttons.draw_button, P.RED, "close", False))
+    out.append(png(DIR + "close_selected.png", CLOSE, CLOSE, buttons.draw_button, P.RED, "close", True))
     return out

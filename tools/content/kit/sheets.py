@@ -23,8 +23,8 @@ from . import plist
 PICTURE_KEYS = ("fileNameData", "normalData", "pressedData", "disabledData")
 # Pictures code makes sprites of by file, with their swapped looks. On every station screen: the
 # toolbar, the coin, the tutorial's hand and window, the pause veil and panel, the photo preview's
-# buttons (the tutorial also tiles the veil by repeating its file, which therefore stays). The
-# parental gate's pictures, loaded while the gate is open.
+# buttons (the veil's file stays: a station without the sheet repeats it for the tutorial). The
+# parental gate's pictures, read while a gate is built; the home scene's information dialog's.
 CODE_SHEETS = {
     "food/ui/station.sheet": ["button/menu.png", "button/home.png", "button/music_on.png", "button/music.png",
                               "button/camera.png", "food/ui/gold.png", "food/ui/hand.png", "food/ui/mask001.png",
@@ -34,6 +34,8 @@ CODE_SHEETS = {
     "forParent/gate.sheet": ["forParent/board.png", "forParent/branch.png", "forParent/close.png",
                              "forParent/bird1.png", "forParent/bird2.png", "forParent/bird3.png",
                              "forParent/bird4.png", "forParent/002.png", "forParent/003.png", "forParent/004.png"],
+    "infoDialog/dialog.sheet": ["infoDialog/board.png", "infoDialog/close.png", "infoDialog/like.png",
+                                "infoDialog/contact.png", "infoDialog/rate.png", "infoDialog/parents.png"],
 }
 # Pictures code makes by file on one screen, beside the pictures its document draws them with:
 # document -> patterns of their paths. Drawn from the document's sheet, they join its batches.
