@@ -359,6 +359,8 @@ private:
     std::vector<LearnStep> m_learnSteps;
     int m_learnStep = 0;                 // the step shown, 1 ... n
     std::vector<eng::Ref*> m_preloaded;  // one reference each, kept until the station goes
+    // Kept here: the action manager knows a paused target only while it has actions.
+    bool m_stationPaused = false;
     eng::FrozenFrame m_stillStation;  // what lies under the pause layer, while the station is paused
     size_t m_stillChildCount = 0;     // children under the pause layer when it was copied
 };

@@ -203,6 +203,7 @@ void PBase::resumeGame() {
 }
 
 void PBase::setStationPaused(bool paused) {
+    m_stationPaused = paused;
     auto apply = [paused](eng::Node* node) {
         if (!node) return;
         if (paused) {
@@ -234,8 +235,7 @@ void PBase::setStationPaused(bool paused) {
 
 void PBase::visit(eng::Renderer& renderer, const eng::AffineTransform& parentToWorld) {
     const TQLayer* pause = getPauseLayer();
-    const bool stillUnderPause =
-        isVisible() && pause && pause->isVisible() && getActionManager()->isTargetPaused(this);
+    const bool stillUnderPause = isVisible() && m_stationPaused && pause && pause->isVisible();
     // The photo is drawn into a target of its own, from the live nodes.
     if (!stillUnderPause || !renderer.isDrawingFrameTarget()) {
         if (renderer.isDrawingFrameTarget()) m_stillStation.release();
